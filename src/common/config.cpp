@@ -1,0 +1,86 @@
+#include "common/config.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/text.h"
+#include "common/text_reader.h"
+#include "platform/code_page.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kLongestLine = 80;
+
+// By product code. The letters also name the product's home directory.
+constexpr auto kProducts = std::to_array<std::string_view>({"XB", "XC", "XA", "XD"});
+
+// These keys always mean the DATA directory, whatever the file says of them.
+constexpr std::string_view DataDirKeys =
+    " SYSINFO IDATA TOWIND REPSCREEN DIGMENU PRINT CMDFILE LOGFILE MACRO SUB "
+    " GA MASCON SECDATA OTHERDATA REPSCREEN SSMASTER SUMMARY MASTERLIB "
+    " TPLATES WARN CATEGORY DIGMENU JOIN ";
+
+}  // namespace
+
+Result<int> Config::GetProductCode() const {
+  const std::string letters = UpStr(FromUtf8(environment_.Variable("KV")));
+  if (letters.empty()) return Failure{"KVTTXT: Unable to find KV in DOS environment"};
+  const auto* product = std::ranges::find(kProducts, letters);
+  if (product == kProducts.end()) return Failure{"KVTTXT: Unknown product code in KV=" + letters};
+  return static_cast<int>(product - kProducts.begin());
+}
+
+Result<std::string> Config::FilePath() const {
+  const Result<std::string> home = Home();
+  if (!home) return home.Error();
+  return Concat(*home, "DATA\\", kConfigFileName);
+}
+
+Result<std::string> Config::GetValue(std::string_view key) {
+  if (entries_.empty())
+    if (const Result<> loaded = LoadConfig(); !loaded) return loaded.Error();
+  const auto entry = entries_.find(IntlUpcase(key));
+  return entry == entries_.end() ? std::string() : entry->second;
+}
+
+Result<std::string> Config::LookupPath(std::string_view key) {
+  if (key == "HOME") return Home();
+  Result<std::string> directory = GetValue(Contains(DataDirKeys, Concat(' ', key, ' ')) ? "DATA" : key);
+  if (!directory || !directory->empty()) return directory;
+  if (key == "BIDDIR") return LookupPath("DATA");
+  return Failure{Concat("KVTTXT: can't find path to \"", key, '"')};
+}
+
+Result<std::string> Config::BidDir(std::string_view bid) {
+  const Result<std::string> bids = LookupPath("BIDS");
+  if (!bids) return bids.Error();
+  return Concat(*bids, StripZeros(bid), '\\');
+}
+
+// The pairs before a faulty line stay loaded, so only the first lookup reports it.
+Result<> Config::LoadConfig() {
+  const Result<std::string> path = FilePath();
+  if (!path) return path.Error();
+  Io<TextReader> text = TextReader::OpenText(files_, *path);
+  if (!text) return Failure{"KVTTXT: unable to open " + *path};
+
+  while (!text->Eof()) {
+    const std::string line = IntlUpcase(Checked(text->ReadLine(kLongestLine)));
+    if (line.empty() || line.starts_with('.')) continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) return Failure{Concat("KVTTXT: ", *path, "'s line has no \"=\"")};
+    entries_[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  if (entries_.empty()) return Failure{"KVTTXT: KVT.TXT was empty."};
+  return {};
+}
+
+Result<std::string> Config::Home() const {
+  const Result<int> product = GetProductCode();
+  if (!product) return product.Error();
+  const std::string root = FromUtf8(environment_.Variable("KVPROD"));
+  return Concat(root.empty() ? "\\" : root, kProducts.at(*product), '\\');
+}
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+#include "common/whole_file.h"
+
+#include <algorithm>
+
+#include "common/text_reader.h"
+#include "kit/strings.h"
+
+namespace kv {
+
+Io<std::string> ReadWhole(File& file) {
+  const Io<std::int64_t> size = file.Size();
+  if (!size) return size.Error();
+  std::string bytes(*size, '\0');
+  const Io<std::size_t> count = file.ReadAt(0, bytes);
+  if (!count) return count.Error();
+  bytes.resize(*count);
+  return bytes;
+}
+
+Io<std::string> ReadWhole(FileSystem& files, std::string_view path) {
+  const Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
+  if (!file) return file.Error();
+  return ReadWhole(**file);
+}
+
+Io<> WriteWhole(File& file, std::string_view bytes) {
+  const Io<> written = file.WriteAt(0, bytes);
+  return written ? file.Commit() : written;
+}
+
+Io<> ReplaceWhole(FileSystem& files, std::string_view path, std::string_view bytes) {
+  const Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Replace);
+  if (!file) return file.Error();
+  return WriteWhole(**file, bytes);
+}
+
+Result<> WriteBuffer(FileSystem& files, std::string_view path, std::int64_t position,
+                     std::string_view bytes) {
+  const auto failure = [](std::string_view step, IoError error) {
+    return Failure{Concat("WriteBuffer: Error ", error == IoError::DiskFull ? "Out of room on hard disk."
+                                                                            : Concat(step, '(', error, ')'))};
+  };
+  const Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Update);
+  if (!file) return failure("reseting", file.Error());
+  if (const Io<> written = (*file)->WriteAt(position, bytes); !written)
+    return failure("moving", written.Error());
+  if (const Io<> committed = (*file)->Commit(); !committed) return failure("closing", committed.Error());
+  return {};
+}
+
+TextLines TextLines::Split(std::string_view bytes, std::size_t lead_size) {
+  TextLines text;
+  text.lead = bytes.substr(0, lead_size);
+  bytes.remove_prefix(text.lead.size());
+  text.tail = bytes.substr(std::min(bytes.find(kCtrlZ), bytes.size()));
+  bytes.remove_suffix(text.tail.size());
+  while (!bytes.empty()) {
+    std::string_view line = bytes.substr(0, bytes.find('\n'));
+    bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    text.lines.emplace_back(line);
+  }
+  return text;
+}
+
+std::string TextLines::Join() const {
+  std::string bytes = lead;
+  for (const std::string& line : lines) bytes.append(line).append(kLineEnd);
+  return bytes + tail;
+}
+
+}  // namespace kv

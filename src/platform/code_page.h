@@ -1,0 +1,29 @@
+// Code page 437, in which all text is held, and its meeting with the host's Unicode.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The picture that the PC's display shows for a byte. No byte's picture is a control code.
+char32_t Glyph(char byte);
+
+// The ASCII character that looks most like the byte's picture.
+char AsciiLookAlike(char byte);
+
+// The byte for a character, if the code page has one. ASCII control codes stand for themselves.
+std::optional<char> FromUnicode(char32_t character);
+
+// The pictures of the bytes, as UTF-8.
+std::string ToUtf8(std::string_view text);
+
+// A character that the code page lacks becomes "?".
+std::string FromUtf8(std::string_view text);
+
+// The capital of a letter, accented ones included. One without a capital of its own loses its accent.
+char IntlUpcase(char byte);
+std::string IntlUpcase(std::string_view text);
+
+}  // namespace kv

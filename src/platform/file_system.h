@@ -1,0 +1,87 @@
+// Files and directories, named by DOS paths.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace kv {
+
+// An open file. Nothing is buffered, and destruction closes it.
+class File {
+ public:
+  virtual ~File() = default;
+
+  // Gives the number of bytes read, which is short only at the end of the file.
+  virtual Io<std::size_t> ReadAt(std::int64_t position, std::span<char> bytes) = 0;
+  virtual Io<> WriteAt(std::int64_t position, std::string_view bytes) = 0;
+  virtual Io<std::int64_t> Size() = 0;
+  virtual Io<> Truncate(std::int64_t size) = 0;
+
+  // Seconds since 1970.
+  virtual Io<std::int64_t> ModifiedTime() = 0;
+  virtual Io<> SetModifiedTime(std::int64_t time) = 0;
+
+  // Returns once what was written is safely on the disk under the file's name.
+  virtual Io<> Commit() = 0;
+};
+
+enum class OpenMode {
+  Read,    // an existing file, for reading
+  Update,  // an existing file, for reading and writing in place
+  Create,  // a new or emptied file: for work files and reports
+  // New contents for a file that may exist. They are written beside it and take its place, all or nothing,
+  // at Commit. Without a successful Commit the old file stays as it was.
+  Replace,
+};
+
+// DOS attribute bytes.
+namespace Attribute {
+inline constexpr int ReadOnly = 1;
+inline constexpr int Directory = 16;
+inline constexpr int Archive = 32;
+}  // namespace Attribute
+
+struct DirEntry {
+  std::string name;
+  int attribute = 0;
+  bool is_link = false;
+};
+
+// Device names are refused by every operation here.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual Io<std::unique_ptr<File>> Open(std::string_view path, OpenMode mode) = 0;
+  virtual Io<int> Attributes(std::string_view path) = 0;
+
+  // In name order, without "." and "..".
+  virtual Io<std::vector<DirEntry>> List(std::string_view directory) = 0;
+
+  // Erasing a symbolic link leaves what it points to.
+  virtual Io<> Erase(std::string_view path) = 0;
+  virtual Io<> RemoveDirectory(std::string_view path) = 0;
+
+  // Syncs the source and puts it in the target's place in one step, with the target's permissions.
+  virtual Io<> Rename(std::string_view source, std::string_view target) = 0;
+
+  // Bytes free on the disk that holds, or would hold, the path.
+  virtual Io<std::int64_t> FreeSpace(std::string_view path) = 0;
+
+  // Whether two paths lead to one file or directory, however they are spelled.
+  virtual bool SameFile(std::string_view first, std::string_view second) = 0;
+};
+
+enum class Device { Printer, Console, Null };
+
+// The device that a path names: PRN, CON or NUL, in any case and in any directory.
+std::optional<Device> DeviceNamed(std::string_view path);
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+// The file system on the host's directories.
+#pragma once
+
+#include "platform/drives.h"
+#include "platform/file_system.h"
+
+namespace kv {
+
+// A file without write permission is read-only in DOS's sense: it cannot be written, replaced or erased,
+// not even by root.
+class HostFiles : public FileSystem {
+ public:
+  explicit HostFiles(const Drives& drives) : drives_(drives) {}
+
+  Io<std::unique_ptr<File>> Open(std::string_view path, OpenMode mode) override;
+  Io<int> Attributes(std::string_view path) override;
+  Io<std::vector<DirEntry>> List(std::string_view directory) override;
+  Io<> Erase(std::string_view path) override;
+  Io<> RemoveDirectory(std::string_view path) override;
+  Io<> Rename(std::string_view source, std::string_view target) override;
+  Io<std::int64_t> FreeSpace(std::string_view path) override;
+  bool SameFile(std::string_view first, std::string_view second) override;
+
+ private:
+  const Drives& drives_;
+};
+
+}  // namespace kv

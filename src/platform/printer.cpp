@@ -1,0 +1,94 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/descriptor.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kDefaultTarget = "|lp -o raw";
+
+class DirectJob : public Output {
+ public:
+  explicit DirectJob(Descriptor target) : target_(std::move(target)) {}
+
+  Io<std::size_t> WriteSome(std::string_view bytes) override {
+    const ssize_t count = write(target_.Get(), bytes.data(), bytes.size());
+    if (count <= 0) return IoError::WriteFault;
+    return static_cast<std::size_t>(count);
+  }
+
+ protected:
+  int Target() const { return target_.Get(); }
+
+ private:
+  Descriptor target_;
+};
+
+// The job is gathered first and is then the command's standard input, so that it can be sent again whole.
+class CommandJob : public DirectJob {
+ public:
+  CommandJob(Descriptor spool, std::string command)
+      : DirectJob(std::move(spool)), command_(std::move(command)) {}
+
+  Io<> Finish() override {
+    lseek(Target(), 0, SEEK_SET);
+    const pid_t child = StartCommand();
+    if (child < 0) return IoError::NotReady;
+    int status = 0;
+    // A signal ends the wait, but the command has the job and goes on with it.
+    if (waitpid(child, &status, 0) < 0 && errno == EINTR) return {};
+    if (status != 0) return IoError::WriteFault;
+    return {};
+  }
+
+ private:
+  // The command runs apart from the terminal: it neither writes on the screen nor dies of Ctrl-C.
+  pid_t StartCommand() const {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, Target(), STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::vector<std::string> arguments{"sh", "-c", command_};
+    pid_t child = -1;
+    const int error =
+        posix_spawn(&child, "/bin/sh", &files, &attributes, ArgumentVector(arguments).data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    return error == 0 ? child : -1;
+  }
+
+  std::string command_;
+};
+
+}  // namespace
+
+HostPrinter::HostPrinter(const Environment& environment) : target_(environment.Variable("KV_PRN")) {
+  if (target_.empty()) target_ = kDefaultTarget;
+}
+
+Io<std::unique_ptr<Output>> HostPrinter::StartJob() {
+  if (target_.starts_with('|')) {
+    Descriptor spool(memfd_create("print job", MFD_CLOEXEC));
+    if (!spool) return IoError::NotReady;
+    return {std::make_unique<CommandJob>(std::move(spool), target_.substr(1))};
+  }
+  // Opening must not wait for a printer that is off line, but writing waits for a slow one.
+  Descriptor target(open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (!target || fcntl(target.Get(), F_SETFL, O_APPEND) != 0) return IoError::NotReady;
+  return {std::make_unique<DirectJob>(std::move(target))};
+}
+
+}  // namespace kv

@@ -1,0 +1,97 @@
+// Reading the keys of menus and questions, and the error box, which is one of them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/error_reporter.h"
+#include "common/text_writer.h"
+#include "kit/keyboard.h"
+#include "screen/crt_layer.h"
+#include "screen/key_source_hook.h"
+#include "screen/keys.h"
+#include "screen/shadow_screen.h"
+
+namespace kv {
+
+inline constexpr std::string_view kEntryRequired = "This field is required and must be filled in ";
+
+// Each may be empty.
+struct KeyHooks {
+  std::function<std::optional<KeyCode>()> KeyOverrideHook;  // gives a key in place of reading one
+  std::function<KeyCode(KeyCode)> KeyFilterHook;            // replaces each key that is read
+  std::function<void(std::string_view topic)> HelpTopicHook;
+  std::function<void()> HelpShowHook;
+  std::function<void()> NotePadHook;
+};
+
+class KeyInput : public ErrorReporter {
+ public:
+  static constexpr KeyCode PrintScreenKey = Key::Ctrl('P');
+
+  KeyInput(ShadowScreen& screen, CrtLayer& crt, Keyboard& keyboard, KeySourceHook& source, Outputs& outputs)
+      : screen_(screen), crt_(crt), keyboard_(keyboard), source_(source), outputs_(outputs) {}
+
+  // Waits for an allowed key, serving the help, NotePad, print-screen and copy keys on the way.
+  KeyCode GetCommandKey(const KeySet& allowed, FieldOptions options);
+
+  // A Yes/No field. Left without an answer, it is true if it shows a Y.
+  bool GetYesNo(Point place, const KeySet& terminators, FieldOptions options);
+
+  // What GetCommandKey gave last, which way that moves in a form, and whether it came from the copy key.
+  KeyCode LastKey() const { return last_key_; }
+  KeyClass LastClass() const { return last_class_; }
+  bool CopyKeyUsed() const { return copy_key_used_; }
+
+  // Whether a key has been typed ahead, or the other source has one. Scripted keys do not count.
+  bool KeyReady();
+
+  // Drops the keys that KeyReady would report.
+  void FlushKeys();
+
+  // Drops those keys and shows the message on the status line.
+  void FieldError(std::string_view message);
+
+  // Keys to be delivered before any others.
+  void TypeAhead(std::string_view keys) { type_ahead_ += keys; }
+
+  KeyHooks& Hooks() { return hooks_; }
+  void SetNotePadHook(std::function<void()> hook) { hooks_.NotePadHook = std::move(hook); }
+  void SetHelpTopic(std::string_view topic) { help_topic_ = topic; }
+
+ private:
+  // A key as prompts see it.
+  struct CommandKey {
+    RawKey key;
+    KeyClass movement = KeyClass::Right;
+    bool copied = false;
+  };
+
+  void Report(std::string_view message, Severity severity, ErrorCode code) override;
+
+  RawKey GetKey();
+  RawKey ReadKeyHooked();
+  CommandKey ReadCommandKey(FieldOptions options);
+  bool ServeSuiteKey(RawKey key, FieldOptions options);
+  void ShowHelp();
+  void OpenNotePad();
+  void PrintScreen();
+  KeySourceReports SourceReports();
+
+  ShadowScreen& screen_;
+  CrtLayer& crt_;
+  Keyboard& keyboard_;
+  KeySourceHook& source_;
+  Outputs& outputs_;
+  KeyHooks hooks_;
+  std::string type_ahead_;
+  std::string help_topic_ = "HELPOFF";
+  bool in_help_ = false;
+  KeyCode last_key_ = ' ';
+  KeyClass last_class_ = KeyClass::Right;
+  bool copy_key_used_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+#include "platform/curses_terminal.h"
+#include "platform/key_script.h"
+#include "tests/harness/process.h"
+#include "tests/support/rig.h"
+
+namespace kv::test {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(KeyScript, ReadsLineEndsAsEnterAndScanCodesAsExtendedKeys) {
+  const Descriptor input = MemoryFile("a\r\n\n\r\r\0\x48\0\n"s);
+  KeyScript script(input.Get());
+  std::vector<int> words;
+  while (const auto key = script.Next()) words.push_back(key->value);
+  EXPECT_THAT(words, ElementsAre('a', 13, 13, 13, 13, 0x4800, 0x0A00));
+  EXPECT_TRUE(script.Ended());
+}
+
+TEST(CursesTerminal, AShortTerminalLosesARowThatIsNotInUse) {
+  Display display;
+  EXPECT_EQ(RowToHide(display), 24);
+  display.rows[24][0].character = 'x';
+  EXPECT_EQ(RowToHide(display), 23);
+  display.cursor_row = 23;
+  EXPECT_EQ(RowToHide(display), 0);
+}
+
+TEST(HostPrinter, AppendsToAFileOrHandsEachJobToACommand) {
+  Rig rig;
+  const std::string path = rig.disk.PrinterPath();
+  const auto print = [](const std::string& target) {
+    Io<std::unique_ptr<Output>> job = HostPrinter({{}, {{"KV_PRN", target}}}).StartJob();
+    if (!job) return IOCheck(job);
+    const Io<std::size_t> written = (*job)->WriteSome("job\f");
+    return written ? IOCheck((*job)->Finish()) : IOCheck(written);
+  };
+  for (const auto& [target, result] : {std::pair{path, 0},
+                                       {path, 0},
+                                       {"|tr a-z A-Z >>" + path, 0},
+                                       {"|exit 1", 160},
+                                       {"/dev/full", 160},
+                                       {"/no/such/printer", 152}})
+    EXPECT_EQ(print(target), result) << target;
+  EXPECT_EQ(rig.disk.Printed(), "job\fjob\fJOB\f");
+}
+
+TEST(HostLauncher, BecomesTheProgramOrSaysWhyNot) {
+  Rig rig;
+  rig.disk.Write(R"(C:\NEXT.EXE)", "MZ a DOS program");
+  rig.disk.Write(R"(C:\next)", "#!/bin/sh\n[ \"$1 $2\" = '/1 a;b' ] && exit 7\n");
+  rig.disk.Write(R"(C:\SHORT.EXE)", "#");
+  std::filesystem::permissions(rig.disk.HostPath(R"(C:\next)"), std::filesystem::perms::owner_all);
+  HostLauncher launcher(rig.environment, rig.drives, rig.terminal);
+  EXPECT_EQ(launcher.Replace("NONE.EXE", {}), IoError::FileNotFound);
+  EXPECT_EQ(launcher.Replace("SHORT.EXE", {}), IoError::ReadFault);
+  EXPECT_EXIT(launcher.Replace("NEXT.EXE", {"/1", "a;b"}), testing::ExitedWithCode(7), "");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,156 @@
+#include "screen/box_chars.h"
+#include "tests/support/rig.h"
+
+namespace kv::test {
+namespace {
+
+TEST(ShadowScreen, MarksHotLettersOnMenuRowsOrOnRequest) {
+  for (const auto& [colour, plain, hot, highlighted] :
+       {std::tuple{true, 0x1F, 0x1E, 0x79}, {false, 0x07, 0x0F, 0x70}}) {
+    Rig rig;
+    rig.terminal.colour = colour;
+    rig.Run("", [](Services& s) {
+      s.screen.S_ClrScr();
+      s.screen.S_WriteLn("Q(uit (a) x((");
+      s.screen.S_GotoXY(0, 5);
+      s.screen.S_Write("Q(uit ");
+      s.screen.Copy()[5].Highlight.set(7);
+      s.screen.S_WriteHi("Q(uit");
+    });
+    EXPECT_EQ(rig.Row(0), "Quit (a) x(");
+    EXPECT_EQ(rig.Row(5), "Q(uit Quit");
+    const auto& row = rig.terminal.display.rows[5];
+    EXPECT_THAT((std::vector<int>{row[0].attribute, row[6].attribute, row[7].attribute, row[8].attribute}),
+                ElementsAre(plain, hot, highlighted, plain));
+  }
+}
+
+TEST(ShadowScreen, ClipsAtTheEdgeAndScrollsOnlyItsWindow) {
+  Rig rig;
+  rig.Run("", [](Services& s) {
+    for (int row = 0; row < 24; ++row) s.screen.S_WriteLn(row);
+    s.screen.S_GotoXY(75, 3);
+    s.screen.S_Write("0123456789");
+    EXPECT_EQ(s.screen.S_WhereXY(), (Point{79, 3}));
+    s.screen.S_GotoXY(75, 30);
+    s.screen.S_Write("0123456789");
+    s.screen.S_SetWindow(5, 10);
+    s.screen.S_GotoXY(2, 10);
+    s.screen.S_WriteLn("!");
+    EXPECT_EQ(s.screen.S_WhereXY(), (Point{0, 10}));
+    s.screen.S_DelLine(15);
+    s.screen.S_InsLine(17);
+    for (int row = 0; row < 24; ++row)
+      EXPECT_EQ(s.screen.TextAt({0, row}, 80), s.console.Contents().Text(row));
+  });
+  for (const auto& [row, text] : {std::pair<int, std::string>{3, PadRight("3", 75) + "01234"},
+                                  {4, "4"},
+                                  {5, "6"},
+                                  {9, "10!"},
+                                  {10, ""},
+                                  {11, "11"},
+                                  {16, "17"},
+                                  {17, ""},
+                                  {23, PadRight("23", 75) + "0123"}})
+    EXPECT_EQ(rig.Row(row), text);
+}
+
+TEST(BoxChars, DrawsBoxesAndDashedLines) {
+  Rig rig;
+  rig.Run("", [](Services& s) {
+    DrawBox(s.crt, 1, 4, 0, 2);
+    DrawHLine(s.crt, 3, 4, 0, false);
+  });
+  EXPECT_THAT((std::vector{rig.Row(0), rig.Row(1), rig.Row(2), rig.Row(3)}),
+              ElementsAre(" \xDA\xC4\xC4\xBF", " \xB3  \xB3", " \xC0\xC4\xC4\xD9", " \xC4 \xC4"));
+}
+
+TEST(ErrorBox, IgnoresTypeAheadAndLetsOnlyCtrlAPastAFatalError) {
+  Rig rig;
+  rig.terminal.typed = {KeyWord::Of(' ')};
+  int boxes_passed = 0;
+  EXPECT_EQ(rig.Run("x " + kCtrlA + " ",
+                    [&](Services& s) {
+                      s.screen.S_GotoXY(7, 3);
+                      s.errors.ErrorBox("Oops", Severity::Warning, 28);
+                      EXPECT_EQ(s.screen.S_WhereXY(), (Point{7, 3}));
+                      for (const int length : {80, 81}) {
+                        s.errors.ErrorBox(Repeat('m', length), Severity::Fatal);
+                        ++boxes_passed;
+                      }
+                    }),
+            0);
+  EXPECT_THAT(rig.Boxes(), ElementsAre("Oops (28)", "Oops (28)", Repeat('m', 80), Repeat('m', 79)));
+  EXPECT_EQ(boxes_passed, 1);
+  EXPECT_EQ(rig.terminal.bells, 1);
+}
+
+TEST(KeyInput, TranslatesAndClassifiesKeys) {
+  struct Case {
+    std::string keys;
+    KeyCode key;
+    KeyClass movement;
+    std::string echo{};
+  };
+  for (const Case& c : {Case{"q", 'Q', KeyClass::Right, "Q"},
+                        {Extended(Scan::Up), '\024', KeyClass::Up},
+                        {Extended(Scan::PgUp), '\031', KeyClass::PgUp},
+                        {"\031", '\031', KeyClass::Right},
+                        {"\b", '\b', KeyClass::Left},
+                        {Extended(Scan::F10), '\xFA', KeyClass::Right},
+                        {Extended(Scan::Delete), 'S', KeyClass::Right},
+                        {Extended(Scan::BackTab), '\0', KeyClass::Right}}) {
+    Rig rig;
+    rig.Run(c.keys, [&](Services& s) {
+      EXPECT_EQ(s.keys.GetCommandKey(KeySet::Range('\0', '\xFF'), EchoUpperBeep), c.key);
+      EXPECT_EQ(s.keys.LastClass(), c.movement);
+    });
+    EXPECT_EQ(rig.Row(0), c.echo);
+  }
+}
+
+TEST(KeyInput, ServesHelpNotePadAndPrintScreenAtAnyPrompt) {
+  Rig rig;
+  rig.Run("?" + Extended(Scan::F2) + "\020n\020yQ", [](Services& s) {
+    s.screen.S_Write("Prompt");
+    s.keys.GetCommandKey("Q?", Option::Beep);
+  });
+  EXPECT_THAT(rig.terminal.waits.at(1).Text(23), HasSubstr("There is no help available here."));
+  EXPECT_THAT(rig.terminal.waits.at(3).Text(23),
+              HasSubstr("Do you wish to print a copy of your screen? (Y or N) "));
+  EXPECT_EQ(rig.printer.printed.size(), 25 * 82);
+  EXPECT_THAT(rig.printer.printed, testing::StartsWith(PadRight("Prompt", 80) + "\r\n"));
+  EXPECT_THAT(rig.printer.printed, HasSubstr(PadRight("Sorry, the NotePad is not available here.", 80)));
+  EXPECT_EQ(rig.Row(23), "");
+  EXPECT_EQ(rig.terminal.bells, 0);
+}
+
+TEST(KeyInput, TakesKeysFromTheOtherSourceBeforeTheKeyboard) {
+  struct Touches : KeySource {
+    bool KeyAvailable() override { return left > 0; }
+    std::optional<KeyCode> ReadKey() override { return left-- > 0 ? std::optional('T') : std::nullopt; }
+    int left = 3;
+  } touches;
+  Rig rig;
+  rig.Run("K", [&](Services& s) {
+    s.key_source.SetKeySource(&touches);
+    EXPECT_TRUE(s.keys.KeyReady());
+    EXPECT_EQ(s.keys.GetCommandKey("TK", {}), 'T');
+    s.keys.FlushKeys();
+    EXPECT_EQ(s.keys.GetCommandKey("TK", {}), 'K');
+  });
+}
+
+TEST(KeyInput, AsksYesOrNoInPlace) {
+  Rig rig;
+  rig.Run("\ryn\r", [](Services& s) {
+    EXPECT_FALSE(s.keys.GetYesNo({2, 4}, NoKeys, Option::Echo | Option::Required));
+    s.screen.LineMsg("Yes", 5);
+  });
+  EXPECT_THAT(rig.terminal.waits.at(1).Text(23), HasSubstr("This field is required"));
+  EXPECT_THAT(rig.terminal.waits.at(2).Text(4), HasSubstr("  Yes"));
+  EXPECT_EQ(rig.Row(4), "  No");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,43 @@
+// A file system that fails on cue.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace kv::test {
+
+enum class FileStep { Open, Read, Write, Truncate, Commit, Erase, Rename };
+
+class FaultyFiles : public FileSystem {
+ public:
+  explicit FaultyFiles(FileSystem& real) : real_(real) {}
+
+  // Makes a step fail on the files whose path ends so, once it has worked `after` times.
+  void Fail(FileStep step, std::string path_end, IoError error = IoError::DiskFull, int after = 0);
+
+  Io<std::unique_ptr<File>> Open(std::string_view path, OpenMode mode) override;
+  Io<int> Attributes(std::string_view path) override { return real_.Attributes(path); }
+  Io<std::vector<DirEntry>> List(std::string_view directory) override { return real_.List(directory); }
+  Io<> Erase(std::string_view path) override;
+  Io<> RemoveDirectory(std::string_view path) override { return real_.RemoveDirectory(path); }
+  Io<> Rename(std::string_view source, std::string_view target) override;
+  Io<std::int64_t> FreeSpace(std::string_view path) override;
+  bool SameFile(std::string_view first, std::string_view second) override {
+    return real_.SameFile(first, second);
+  }
+
+  // Asked before every step. A rename goes by its target's path.
+  std::function<Io<>(FileStep, std::string_view path)> before = [](FileStep, std::string_view) {
+    return Io<>();
+  };
+
+  std::optional<std::int64_t> free_space;
+
+ private:
+  FileSystem& real_;
+};
+
+}  // namespace kv::test
