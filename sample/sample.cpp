@@ -1,5 +1,6 @@
 #include "sample/sample.h"
 
+#include "sample/spreadsheets.h"
 #include "screen/printer_rec.h"
 
 namespace kv::sample {
@@ -67,6 +68,9 @@ void WriteBase(const Installation& installation) {
   installation.Write(R"(C:\AUTOEXEC.BAT)", TextOf({"@ECHO OFF", R"(PATH=C:\DOS;C:\XB\TOOLS)", "SET KV=XB"}));
 }
 
-void WriteSample(const Installation& installation) { WriteBase(installation); }
+void WriteSample(const Installation& installation) {
+  WriteBase(installation);
+  WriteSpreadsheets(installation);
+}
 
 }  // namespace kv::sample

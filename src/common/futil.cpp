@@ -170,6 +170,11 @@ Io<std::vector<DirEntry>> Futil::ListFiles(std::string_view directory, std::stri
   return entries;
 }
 
+bool Futil::HoldsData(std::string_view directory) {
+  return std::ranges::any_of(sysdata_.DataDirectories(),
+                             [&](const std::string& data) { return files_.SameFile(directory, data); });
+}
+
 void Futil::RemoveFiles(std::string_view directory, std::string_view pattern,
                         const AttributeSet& attributes) {
   const std::string path = CheckErasable(directory);
@@ -193,13 +198,11 @@ void Futil::EmptyDir(std::string_view directory) {
   RemoveFiles(directory, "*.*", plain_files);
 }
 
-// Directories are compared by what they are, so neither a spelling nor a link gets one past this.
 std::string Futil::CheckErasable(std::string_view directory) {
   Result<std::string> path = CheckNotRoot(directory);
   if (path && files_.SameFile(*path, "C:\\")) path = RootFailure(*path);
   if (!path) errors_.FatalStop("RemoveFiles : " + path.Message());
-  for (const std::string& data : sysdata_.DataDirectories())
-    if (files_.SameFile(*path, data)) errors_.FatalStop(Concat("RemoveFiles : ", *path, " holds your data."));
+  if (HoldsData(*path)) errors_.FatalStop(Concat("RemoveFiles : ", *path, " holds your data."));
   return *path;
 }
 

@@ -52,6 +52,9 @@ class Futil {
   Io<std::vector<DirEntry>> ListFiles(std::string_view directory, std::string_view pattern,
                                       const AttributeSet& attributes);
 
+  // Whether a directory, however it is spelled or linked, is one of those that hold the user's data.
+  bool HoldsData(std::string_view directory);
+
   // Erases the matching entries. The root of drive C, a directory of the user's data and a missing
   // directory end the program in the fatal box, with nothing erased.
   void RemoveFiles(std::string_view directory, std::string_view pattern, const AttributeSet& attributes);

@@ -81,6 +81,13 @@ bool Console::WaitUntil(const std::function<bool()>& done, Milliseconds limit) {
   return true;
 }
 
+void Console::WaitUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    Refresh();
+    events_.Wait();
+  }
+}
+
 void Console::Delay(Milliseconds time) {
   WaitUntil([] { return false; }, time);
 }

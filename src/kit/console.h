@@ -71,6 +71,7 @@ class Console {
 
   // Sleeps until `done`, which is asked again whenever a device has had input. False when the time ran out.
   bool WaitUntil(const std::function<bool()>& done, Milliseconds limit);
+  void WaitUntil(const std::function<bool()>& done);
   void Delay(Milliseconds time);
 
  private:

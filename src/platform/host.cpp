@@ -27,7 +27,7 @@ int RunOnHost(int argc, char** argv, const std::function<int(Machine&)>& program
   HostTerminal terminal(events);
   HostFiles files(drives);
   HostPrinter printer(environment);
-  HostLauncher launcher(environment, drives, terminal);
+  HostLauncher launcher(environment, drives, terminal, events);
   Machine machine{environment, clock, events, terminal, files, printer, launcher};
 
   const int exit_code = program(machine);

@@ -48,6 +48,22 @@ IoError HostLauncher::Replace(std::string_view program, const std::vector<std::s
   return LastError();
 }
 
+Io<std::unique_ptr<Child>> HostLauncher::Start(const ChildCommand& command) {
+  const Io<std::string> program = FindProgram(command.program);
+  if (!program) return program.Error();
+  std::vector<std::string> arguments{*program};
+  for (const std::string& option : command.options) arguments.push_back(ToUtf8(option));
+  for (const std::string& path : command.paths) {
+    const Io<std::string> host_path = drives_.HostPath(path);
+    if (!host_path) return host_path.Error();
+    arguments.push_back(*host_path);
+  }
+  const Io<std::string> directory =
+      command.directory.empty() ? std::string(".") : drives_.HostPath(command.directory);
+  if (!directory) return directory.Error();
+  return Child::Start(arguments, *directory, events_);
+}
+
 Io<std::string> HostLauncher::FindProgram(std::string_view program) const {
   Io<std::string> named = CheckExecutable(drives_.HostPath(program));
   if (named || !IntlUpcase(program).ends_with(kProgramExtension)) return named;

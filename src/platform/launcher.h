@@ -1,16 +1,25 @@
 // Starting other programs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/child.h"
 #include "platform/drives.h"
 #include "platform/environment.h"
 #include "platform/result.h"
 #include "platform/terminal.h"
 
 namespace kv {
+
+struct ChildCommand {
+  std::string program;
+  std::vector<std::string> options;
+  std::vector<std::string> paths;  // DOS paths, which the child gets as host paths behind the options
+  std::string directory{};         // the DOS path of its current directory; empty for this program's
+};
 
 // A program is named by a DOS path. NAME.EXE is the executable file of that name, or else NAME beside it.
 class Launcher {
@@ -22,15 +31,19 @@ class Launcher {
 
   // Puts the program in this one's place, without running any destructor. Returns only a failure.
   virtual IoError Replace(std::string_view program, const std::vector<std::string>& arguments) = 0;
+
+  // Starts the program beside this one, directly and never through a shell.
+  virtual Io<std::unique_ptr<Child>> Start(const ChildCommand& command) = 0;
 };
 
 class HostLauncher : public Launcher {
  public:
-  HostLauncher(const Environment& environment, const Drives& drives, Terminal& terminal)
-      : environment_(environment), drives_(drives), terminal_(terminal) {}
+  HostLauncher(const Environment& environment, const Drives& drives, Terminal& terminal, EventLoop& events)
+      : environment_(environment), drives_(drives), terminal_(terminal), events_(events) {}
 
   std::string OwnPath() const override;
   IoError Replace(std::string_view program, const std::vector<std::string>& arguments) override;
+  Io<std::unique_ptr<Child>> Start(const ChildCommand& command) override;
 
  private:
   // The host path of the program's executable file.
@@ -39,6 +52,7 @@ class HostLauncher : public Launcher {
   const Environment& environment_;
   const Drives& drives_;
   Terminal& terminal_;
+  EventLoop& events_;
 };
 
 }  // namespace kv

@@ -1,14 +1,11 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "platform/descriptor.h"
+#include "platform/spawn.h"
 
 namespace kv {
 namespace {
@@ -40,36 +37,14 @@ class CommandJob : public DirectJob {
 
   Io<> Finish() override {
     lseek(Target(), 0, SEEK_SET);
-    const pid_t child = StartCommand();
-    if (child < 0) return IoError::NotReady;
-    int status = 0;
+    const Io<int> child = Spawn({"/bin/sh", "-c", command_}, {.input = Target()});
+    if (!child) return IoError::NotReady;
     // A signal ends the wait, but the command has the job and goes on with it.
-    if (waitpid(child, &status, 0) < 0 && errno == EINTR) return {};
-    if (status != 0) return IoError::WriteFault;
+    if (WaitForExit(*child).value_or(0) != 0) return IoError::WriteFault;
     return {};
   }
 
  private:
-  // The command runs apart from the terminal: it neither writes on the screen nor dies of Ctrl-C.
-  pid_t StartCommand() const {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, Target(), STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-
-    std::vector<std::string> arguments{"sh", "-c", command_};
-    pid_t child = -1;
-    const int error =
-        posix_spawn(&child, "/bin/sh", &files, &attributes, ArgumentVector(arguments).data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    return error == 0 ? child : -1;
-  }
-
   std::string command_;
 };
 

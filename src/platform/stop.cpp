@@ -60,6 +60,8 @@ RunError::RunError(int number) : number_(number) {
 
 void CatchSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, RequestStop);
+  // Were this left ignored by the caller, the exit codes of children would be lost.
+  Handle(SIGCHLD, SIG_DFL);
   // Unlike SIG_IGN, an empty handler is not inherited by the programs that this one starts.
   for (const int signal : {SIGPIPE, SIGXFSZ}) Handle(signal, [](int) {});
 }

@@ -51,7 +51,7 @@ TEST(HostLauncher, BecomesTheProgramOrSaysWhyNot) {
   rig.disk.Write(R"(C:\next)", "#!/bin/sh\n[ \"$1 $2\" = '/1 a;b' ] && exit 7\n");
   rig.disk.Write(R"(C:\SHORT.EXE)", "#");
   std::filesystem::permissions(rig.disk.HostPath(R"(C:\next)"), std::filesystem::perms::owner_all);
-  HostLauncher launcher(rig.environment, rig.drives, rig.terminal);
+  HostLauncher launcher(rig.environment, rig.drives, rig.terminal, rig.events);
   EXPECT_EQ(launcher.Replace("NONE.EXE", {}), IoError::FileNotFound);
   EXPECT_EQ(launcher.Replace("SHORT.EXE", {}), IoError::ReadFault);
   EXPECT_EXIT(launcher.Replace("NEXT.EXE", {"/1", "a;b"}), testing::ExitedWithCode(7), "");

@@ -72,6 +72,7 @@ class FakeLauncher : public Launcher {
  public:
   std::string OwnPath() const override { return R"(C:\BIN\PROGRAM.EXE)"; }
   IoError Replace(std::string_view program, const std::vector<std::string>& arguments) override;
+  Io<std::unique_ptr<Child>> Start(const ChildCommand& /*command*/) override { return IoError::FileNotFound; }
 
   std::optional<IoError> failure;
   std::vector<std::string> command;

@@ -1,0 +1,43 @@
+#include "platform/child.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+
+#include "platform/code_page.h"
+#include "platform/spawn.h"
+
+namespace kv {
+
+Io<std::unique_ptr<Child>> Child::Start(const std::vector<std::string>& arguments,
+                                        const std::string& directory, EventLoop& events) {
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return LastError();
+  Descriptor reading(ends[0]);
+  const Descriptor writing(ends[1]);
+  fcntl(reading.Get(), F_SETFL, O_NONBLOCK);
+  const Io<int> process = Spawn(arguments, {.output = writing.Get(), .directory = directory});
+  if (!process) return process.Error();
+  return std::make_unique<Child>(*process, std::move(reading), events);
+}
+
+Child::~Child() {
+  if (exit_code_) return;
+  kill(-process_, SIGKILL);
+  WaitForExit(process_);
+}
+
+void Child::Service() {
+  std::array<char, 4096> bytes{};
+  const ssize_t count = read(pipe_.Get(), bytes.data(), bytes.size());
+  if (count == 0) exit_code_ = WaitForExit(process_);
+  if (count <= 0) return;
+  for (const char character : FromUtf8({bytes.data(), static_cast<std::size_t>(count)})) {
+    if (character == '\n') output_ += '\r';
+    output_ += character;
+  }
+}
+
+}  // namespace kv

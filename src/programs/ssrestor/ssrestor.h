@@ -1,0 +1,10 @@
+// SSRESTOR, which restores the master spreadsheet and copies the release disk's samples.
+#pragma once
+
+#include "screen/services.h"
+
+namespace kv {
+
+void SSRestoreMain(Services& s);
+
+}  // namespace kv

@@ -1,0 +1,3 @@
+#include "programs/ssrestor/ssrestor.h"
+
+int main(int argc, char** argv) { return kv::RunProgram(argc, argv, kv::SSRestoreMain); }
