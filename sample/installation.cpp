@@ -21,7 +21,12 @@ fs::path Installation::HostPath(std::string_view path) const {
 }
 
 std::map<std::string, std::string> Installation::Variables() const {
-  return {{"KV", "XB"}, {"KV_DRIVE_A", root_ / "A"}, {"KV_DRIVE_C", root_ / "C"}, {"KV_PRN", PrinterPath()}};
+  return {{"KV", "XB"},
+          {"KV_DRIVE_A", root_ / "A"},
+          {"KV_DRIVE_C", root_ / "C"},
+          {"KV_PRN", PrinterPath()},
+          {"KV_COM1", root_ / "com1"},
+          {"KV_COM2", root_ / "com2"}};
 }
 
 void Installation::Write(std::string_view path, std::string_view bytes) const {

@@ -37,7 +37,8 @@ class Installation {
   // Where what is printed collects.
   std::filesystem::path PrinterPath() const { return root_ / "printer.prn"; }
 
-  // The settings that make a program run on this installation.
+  // The settings that make a program run on this installation. Its serial ports are names with nothing
+  // behind them, so that no real device is touched.
   std::map<std::string, std::string> Variables() const;
 
   // Makes the directories that it needs.

@@ -28,7 +28,8 @@ int RunOnHost(int argc, char** argv, const std::function<int(Machine&)>& program
   HostFiles files(drives);
   HostPrinter printer(environment);
   HostLauncher launcher(environment, drives, terminal, events);
-  Machine machine{environment, clock, events, terminal, files, printer, launcher};
+  HostSerialPorts serial(environment);
+  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial};
 
   const int exit_code = program(machine);
   terminal.Release();

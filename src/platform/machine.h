@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/launcher.h"
 #include "platform/printer.h"
+#include "platform/serial_port.h"
 #include "platform/terminal.h"
 
 namespace kv {
@@ -21,6 +22,7 @@ struct Machine {
   FileSystem& files;
   Printer& printer;
   Launcher& launcher;
+  SerialPorts& serial;
 
   // The largest free memory block, in bytes: a figure for buffers and sorts to plan with.
   std::int64_t largest_block = std::int64_t{16} << 20;

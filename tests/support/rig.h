@@ -47,7 +47,8 @@ struct Rig {
   FaultyFiles files{real_files};
   FakePrinter printer;
   FakeLauncher launcher;
-  Machine machine{environment, clock, events, terminal, files, printer, launcher};
+  HostSerialPorts serial{environment};  // none is there until KV_COM1 or KV_COM2 names a tablet
+  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial};
 
  private:
   static Environment EnvironmentOf(const sample::Installation& installation);
