@@ -1,6 +1,7 @@
 #include "sample/sample.h"
 
 #include "sample/spreadsheets.h"
+#include "sample/tables.h"
 #include "screen/printer_rec.h"
 
 namespace kv::sample {
@@ -71,6 +72,7 @@ void WriteBase(const Installation& installation) {
 void WriteSample(const Installation& installation) {
   WriteBase(installation);
   WriteSpreadsheets(installation);
+  WriteTables(installation);
 }
 
 }  // namespace kv::sample
