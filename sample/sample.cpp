@@ -2,6 +2,7 @@
 
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
+#include "sample/takeoff.h"
 #include "screen/printer_rec.h"
 
 namespace kv::sample {
@@ -73,6 +74,7 @@ void WriteSample(const Installation& installation) {
   WriteBase(installation);
   WriteSpreadsheets(installation);
   WriteTables(installation);
+  WriteTakeOffSample(installation);
 }
 
 }  // namespace kv::sample
