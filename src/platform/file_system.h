@@ -28,6 +28,10 @@ class File {
   virtual Io<std::int64_t> ModifiedTime() = 0;
   virtual Io<> SetModifiedTime(std::int64_t time) = 0;
 
+  // Returns once what was written is safely on the disk. A replacement stays beside its file, so that all
+  // which is left to fail at Commit is the change of name.
+  virtual Io<> Sync() = 0;
+
   // Returns once what was written is safely on the disk under the file's name.
   virtual Io<> Commit() = 0;
 };

@@ -52,8 +52,10 @@ Io<int> AttributesOf(const std::string& path) {
 }
 
 // Some file systems cannot sync some things, and say so with EINVAL.
-Io<> Sync(const Descriptor& file) {
-  if (fsync(file.Get()) != 0 && errno != EINVAL) return LastError();
+// On network disks a signal can cut a sync short, and that is no failure.
+Io<> SyncToDisk(const Descriptor& file) {
+  while (fsync(file.Get()) != 0 && errno != EINVAL)
+    if (errno != EINTR) return LastError();
   return {};
 }
 
@@ -64,10 +66,10 @@ Io<> RenameOver(const Descriptor& file, const std::string& source, const std::st
     Ignore(OutcomeOf(fchown(file.Get(), old->st_uid, old->st_gid)));
     Ignore(OutcomeOf(fchmod(file.Get(), old->st_mode & ALLPERMS)));
   }
-  if (const Io<> synced = Sync(file); !synced) return synced;
+  if (const Io<> synced = SyncToDisk(file); !synced) return synced;
   if (rename(source.c_str(), target.c_str()) != 0) return LastError();
   const Descriptor directory(open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return directory ? Sync(directory) : Io<>();
+  return directory ? SyncToDisk(directory) : Io<>();
 }
 
 // O_NONBLOCK means nothing to a plain file, but keeps a FIFO in a file's place from holding the program.
@@ -127,7 +129,8 @@ class HostFile : public File {
     return OutcomeOf(futimens(file_.Get(), accessed_and_modified.data()));
   }
 
-  Io<> Commit() override { return Sync(file_); }
+  Io<> Sync() override { return SyncToDisk(file_); }
+  Io<> Commit() override { return Sync(); }
 
  protected:
   const Descriptor& Handle() const { return file_; }

@@ -59,7 +59,10 @@ TEST(HostFiles, ReplacesAllOrNothingKeepingSpellingPermissionsAndLinks) {
   fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.txt", rig.disk.HostPath(R"(C:\D\link.txt)"));
 
-  Checked(Checked(rig.files.Open(R"(D\LINK.TXT)", OpenMode::Replace))->WriteAt(0, "dropped"));
+  auto dropped = Checked(rig.files.Open(R"(D\LINK.TXT)", OpenMode::Replace));
+  Checked(dropped->WriteAt(0, "dropped"));
+  Checked(dropped->Sync());
+  dropped.reset();
   EXPECT_EQ(rig.disk.Read(R"(C:\D\real.txt)"), "old");
 
   Checked(ReplaceWhole(rig.files, R"(D\LINK.TXT)", "new"));

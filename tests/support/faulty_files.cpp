@@ -22,6 +22,10 @@ class FaultyFile : public File {
     const Io<> allowed = files_.before(FileStep::Truncate, path_);
     return allowed ? real_->Truncate(size) : allowed;
   }
+  Io<> Sync() override {
+    const Io<> allowed = files_.before(FileStep::Sync, path_);
+    return allowed ? real_->Sync() : allowed;
+  }
   Io<> Commit() override {
     const Io<> allowed = files_.before(FileStep::Commit, path_);
     return allowed ? real_->Commit() : allowed;

@@ -9,7 +9,7 @@
 
 namespace kv::test {
 
-enum class FileStep { Open, Read, Write, Truncate, Commit, Erase, Rename };
+enum class FileStep { Open, Read, Write, Truncate, Sync, Commit, Erase, Rename };
 
 class FaultyFiles : public FileSystem {
  public:
