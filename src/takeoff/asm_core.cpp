@@ -53,7 +53,8 @@ std::string LibraryPath(Sysdata& sysdata, bool master) {
 }
 
 LibRec LibChain::Next() {
-  if (AtEnd() || !passed_.insert(next_).second) throw RunError{static_cast<int>(IoError::ReadPastEnd)};
+  if (AtEnd() || HasComeRound()) throw RunError{static_cast<int>(IoError::ReadPastEnd)};
+  passed_.insert(next_);
   const LibRec record = file_.Read(next_);
   next_ = record.Get(link_);
   return record;

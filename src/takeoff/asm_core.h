@@ -25,6 +25,7 @@ class LibChain {
   LibChain(RecordFile<LibRec>& file, int first, Int16 link) : file_(file), link_(link), next_(first) {}
 
   bool AtEnd() const { return next_ == 0; }
+  bool HasComeRound() const { return passed_.contains(next_); }
   int NextNumber() const { return next_; }
 
   // Reading past the chain's end, outside the file or round a circle is run-time error 100.
