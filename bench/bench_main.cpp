@@ -37,6 +37,7 @@ std::vector<Job> AllJobs() {
   std::vector<Job> jobs;
   for (const auto& group : {
            StartUpJobs(),
+           RecordToolJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());
   return jobs;
@@ -54,12 +55,19 @@ void Prepare(const Job& job, const sample::Installation& installation, int size)
   if (wait(&status) < 0 || status != 0) throw std::runtime_error(job.name + " could not be prepared");
 }
 
+std::string KeysFor(const Job& job, int size) {
+  std::string keys = job.keys;
+  if (const std::size_t mark = keys.find(kSizeMark); mark != std::string::npos)
+    keys.replace(mark, kSizeMark.size(), IntToStr(size));
+  return keys;
+}
+
 void Time(const Job& job, int size, Figure& best,
-          const std::function<Ending(const sample::Installation&)>& run) {
+          const std::function<Ending(const sample::Installation&, const std::string& keys)>& run) {
   const test::TempInstallation installation([](const sample::Installation&) {});
   Prepare(job, installation, size);
   const auto start = std::chrono::steady_clock::now();
-  const Ending ending = run(installation);
+  const Ending ending = run(installation, KeysFor(job, size));
   const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
   if (ending.exit_code != 0) throw std::runtime_error(Concat(job.name, " ended with ", ending.exit_code));
   best.milliseconds = std::min(best.milliseconds, time.count());
@@ -67,13 +75,13 @@ void Time(const Job& job, int size, Figure& best,
 }
 
 Figures Measure(const Job& job) {
-  const auto scripted = [&](const sample::Installation& on) -> Ending {
-    return test::RunScripted(Launch::Of(on, job.program), job.keys);
+  const auto scripted = [&](const sample::Installation& on, const std::string& keys) -> Ending {
+    return test::RunScripted(Launch::Of(on, job.program), keys);
   };
-  const auto on_terminal = [&](const sample::Installation& on) {
-    return test::TerminalRun(Launch::Of(on, job.program), {.script = job.keys}).WaitForExit();
+  const auto on_terminal = [&](const sample::Installation& on, const std::string& keys) {
+    return test::TerminalRun(Launch::Of(on, job.program), {.script = keys}).WaitForExit();
   };
-  const auto floor = [&](const sample::Installation& on) -> Ending {
+  const auto floor = [&](const sample::Installation& on, const std::string& /*keys*/) -> Ending {
     return test::RunScripted({job.floor(on), {{"LC_ALL", "C"}}}, "");
   };
   Figures figures;

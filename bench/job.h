@@ -9,6 +9,9 @@
 
 namespace kv::bench {
 
+// In a job's keys, this stands for the amount of data.
+inline const std::string kSizeMark = "{size}";
+
 struct Job {
   std::string name;
   std::string program;
@@ -31,5 +34,6 @@ struct Job {
 std::vector<std::string> CopyAndSync(const sample::Installation& installation, const std::string& path);
 
 std::vector<Job> StartUpJobs();
+std::vector<Job> RecordToolJobs();
 
 }  // namespace kv::bench

@@ -1,5 +1,6 @@
 #include "sample/sample.h"
 
+#include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
 #include "sample/takeoff.h"
@@ -75,6 +76,8 @@ void WriteSample(const Installation& installation) {
   WriteSpreadsheets(installation);
   WriteTables(installation);
   WriteTakeOffSample(installation);
+  WriteBidDirectory(installation);
+  WriteMelkarStandIn(installation);
 }
 
 }  // namespace kv::sample

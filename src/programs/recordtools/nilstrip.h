@@ -1,0 +1,10 @@
+// NILSTRIP, the zero-strip utility.
+#pragma once
+
+#include "screen/services.h"
+
+namespace kv {
+
+void NilStripMain(Services& s);
+
+}  // namespace kv
