@@ -37,6 +37,7 @@ std::vector<Job> AllJobs() {
   std::vector<Job> jobs;
   for (const auto& group : {
            StartUpJobs(),
+           DiscountJobs(),
            RecordToolJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());

@@ -34,6 +34,7 @@ struct Job {
 std::vector<std::string> CopyAndSync(const sample::Installation& installation, const std::string& path);
 
 std::vector<Job> StartUpJobs();
+std::vector<Job> DiscountJobs();
 std::vector<Job> RecordToolJobs();
 
 }  // namespace kv::bench

@@ -1,5 +1,6 @@
 #include "sample/sample.h"
 
+#include "sample/check_output.h"
 #include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
@@ -75,6 +76,7 @@ void WriteSample(const Installation& installation) {
   WriteBase(installation);
   WriteSpreadsheets(installation);
   WriteTables(installation);
+  WriteCheckedBid(installation);
   WriteTakeOffSample(installation);
   WriteBidDirectory(installation);
   WriteMelkarStandIn(installation);
