@@ -38,6 +38,7 @@ std::vector<Job> AllJobs() {
   for (const auto& group : {
            StartUpJobs(),
            DiscountJobs(),
+           AsmListJobs(),
            RecordToolJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());

@@ -35,6 +35,7 @@ std::vector<std::string> CopyAndSync(const sample::Installation& installation, c
 
 std::vector<Job> StartUpJobs();
 std::vector<Job> DiscountJobs();
+std::vector<Job> AsmListJobs();
 std::vector<Job> RecordToolJobs();
 
 }  // namespace kv::bench

@@ -67,10 +67,16 @@ TakeOffLine Part(const std::string& code, const std::string& size, int quantity)
   return {.code = code, .dim1 = size, .quantity = IntToStr(quantity)};
 }
 
-// As the sum of its runs, with a joint every 20 feet and a hanger every 8.
-TakeOffLine Pipe(const std::string& size, const std::vector<int>& runs) {
+// Pipe, as the sum of its runs.
+TakeOffLine Branch(const std::string& size, const std::vector<int>& runs) {
   TakeOffLine line = Part("P01", size, std::accumulate(runs.begin(), runs.end(), 0));
   if (runs.size() > 1) line.multipliers = runs;
+  return line;
+}
+
+// The same with a joint every 20 feet and a hanger every 8.
+TakeOffLine Pipe(const std::string& size, const std::vector<int>& runs) {
+  TakeOffLine line = Branch(size, runs);
   line.joint = 20;
   line.hanger = 8;
   line.auto_joint = line.auto_hanger = true;
@@ -130,13 +136,13 @@ std::vector<Assembly> MasterAssemblies() {
   return {
       {"WC",
        "Water closet",
-       {Pipe("D1", {3}), Part("102", "D1", 2), Part("205", "D2", 1), Misc("X", "Wall-hung closet", 1)}},
+       {Branch("D1", {3}), Part("102", "D1", 2), Part("205", "D2", 1), Misc("X", "Wall-hung closet", 1)}},
       {"LAV",
        "Lavatory",
-       {Pipe("D1", {4, 4}), Part("102", "D1", 4), FromMaster(Use("STOP", "D1", "", 2)), Part("202", "D2", 1),
-        Misc("X", "Wall-hung lavatory", 1)}},
+       {Branch("D1", {4, 4}), Part("102", "D1", 4), FromMaster(Use("STOP", "D1", "", 2)),
+        Part("202", "D2", 1), Misc("X", "Wall-hung lavatory", 1)}},
       {"STOP", "Supply stop", {Part("110", "D1", 1), Part("V04", "D1", 1)}},
-      {"HB", "Hose bibb", {Pipe("3/4", {6}), Part("102", "3/4", 2), Misc("Z", "Frost-proof bibb", 1)}},
+      {"HB", "Hose bibb", {Branch("3/4", {6}), Part("102", "3/4", 2), Misc("Z", "Frost-proof bibb", 1)}},
   };
 }
 
@@ -145,9 +151,9 @@ std::vector<Assembly> BidAssemblies() {
   return {
       {"LABSK",
        "Lab sink",
-       {Part("104", "D1+1", 1), Part("V02", "D1", 2), Under(acid_waste, Pipe("D2", {5, 3})),
+       {Part("104", "D1+1", 1), Part("V02", "D1", 2), Under(acid_waste, Branch("D2", {5, 3})),
         Part("202", "D2", 1), Misc("X", "Epoxy resin sink", 1)}},
-      {"DF", "Fountain", {Pipe("D1", {5}), Part("V04", "D1", 1), Misc("X", "Drinking fountain", 1)}},
+      {"DF", "Fountain", {Branch("D1", {5}), Part("V04", "D1", 1), Misc("X", "Drinking fountain", 1)}},
       {"EYE", "Eye wash", {Part("V02", "D1", 1), Misc("Y", "Eye wash station", 1)}},
   };
 }
