@@ -4,6 +4,7 @@
 #include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
+#include "sample/tablet_tools.h"
 #include "sample/takeoff.h"
 #include "screen/printer_rec.h"
 
@@ -75,6 +76,7 @@ void WriteBase(const Installation& installation) {
 void WriteSample(const Installation& installation) {
   WriteBase(installation);
   WriteSpreadsheets(installation);
+  WriteTabletTools(installation);
   WriteTables(installation);
   WriteCheckedBid(installation);
   WriteTakeOffSample(installation);

@@ -1,0 +1,3 @@
+#include "programs/digsetup/digsetup.h"
+
+int main(int argc, char** argv) { return kv::RunProgram(argc, argv, kv::DigSetupMain); }
