@@ -23,6 +23,16 @@ bool MapHandle::M_OpenMap(int ic) {
   return Open_Map(ic) || TmdError(errors_, "M_OpenMap: Error with Open_Map on ic = ", ic);
 }
 
+bool MapHandle::Strange_Map(int ic, std::string_view bid_name, std::string_view master_name) {
+  const bool bid = categories_.Bid_Specific(ic);
+  const bool open = SameMapFile(bid ? bid_name : master_name);
+  if (!open) M_Close_Map();
+  is_bid_ = bid;
+  bid_map_name_ = bid_name;
+  master_map_name_ = master_name;
+  return open || Open_Map(ic) || TmdError(errors_, "Strange_Map: Error with Open_Map on ic = ", ic);
+}
+
 bool MapHandle::M_Close_Map() {
   const bool saved =
       !file_ || Update_Reserved() || TmdError(errors_, "M_Close_Map: Error Updating reserved_recs records.");
@@ -65,6 +75,14 @@ bool MapHandle::Update_Reserved() {
                     "Update_Reserved: Error storing reserved_recs records, Ioresult = ", stored.Error());
   changed_ = false;
   return true;
+}
+
+bool MapHandle::MapPutAll(const ReservedRecs& reserved, std::span<const mtab_info> records) {
+  for (int n = mtab_info::kFirstNumber; const mtab_info& record : records)
+    if (const int result = IOCheck(Write(n++, record)))
+      return MapIoError("MapPut: Error getting record. IOR= ", result, result);
+  ChangeReserved() = reserved;
+  return Update_Reserved();
 }
 
 bool MapHandle::Add_new() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class MapHandle {
   // Makes the category's map the open one, creating it if it is missing.
   [[nodiscard]] bool M_OpenMap(int ic);
 
+  // The same for maps under other names than the store's own.
+  [[nodiscard]] bool Strange_Map(int ic, std::string_view bid_name, std::string_view master_name);
+
   // Saves what has changed, and closes the map if one is open. False if the saving failed.
   bool M_Close_Map();
 
@@ -31,6 +35,9 @@ class MapHandle {
   [[nodiscard]] std::optional<mtab_info> MapGet(int n);
   [[nodiscard]] bool MapPut(int n, const mtab_info& mtab);
   [[nodiscard]] bool Update_Reserved();
+
+  // Writes and saves a whole map: the reserved records, and the others from record 2 on.
+  [[nodiscard]] bool MapPutAll(const ReservedRecs& reserved, std::span<const mtab_info> records);
 
   // Makes free records of those that the file holds beyond Num_recs.
   [[nodiscard]] bool Add_new();
