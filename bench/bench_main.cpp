@@ -40,6 +40,7 @@ std::vector<Job> AllJobs() {
            DiscountJobs(),
            AsmListJobs(),
            RecordToolJobs(),
+           TableToolJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());
   return jobs;

@@ -37,5 +37,6 @@ std::vector<Job> StartUpJobs();
 std::vector<Job> DiscountJobs();
 std::vector<Job> AsmListJobs();
 std::vector<Job> RecordToolJobs();
+std::vector<Job> TableToolJobs();
 
 }  // namespace kv::bench
