@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/host_files.h"
+#include "platform/host_pad.h"
 #include "platform/host_terminal.h"
 
 namespace kv {
@@ -29,7 +30,8 @@ int RunOnHost(int argc, char** argv, const std::function<int(Machine&)>& program
   HostPrinter printer(environment);
   HostLauncher launcher(environment, drives, terminal, events);
   HostSerialPorts serial(environment);
-  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial};
+  HostPad pad(environment, events);
+  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial, pad};
 
   const int exit_code = program(machine);
   terminal.Release();

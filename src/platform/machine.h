@@ -8,6 +8,7 @@
 #include "platform/event_loop.h"
 #include "platform/file_system.h"
 #include "platform/launcher.h"
+#include "platform/pad.h"
 #include "platform/printer.h"
 #include "platform/serial_port.h"
 #include "platform/terminal.h"
@@ -23,6 +24,7 @@ struct Machine {
   Printer& printer;
   Launcher& launcher;
   SerialPorts& serial;
+  PadDriver& pad;
 
   // The largest free memory block, in bytes: a figure for buffers and sorts to plan with.
   std::int64_t largest_block = std::int64_t{16} << 20;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/host_files.h"
+#include "platform/host_pad.h"
 #include "screen/services.h"
 #include "tests/harness/temp_installation.h"
 #include "tests/support/fakes.h"
@@ -48,7 +49,8 @@ struct Rig {
   FakePrinter printer;
   FakeLauncher launcher;
   HostSerialPorts serial{environment};  // none is there until KV_COM1 or KV_COM2 names a tablet
-  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial};
+  HostPad pad{environment, events};     // likewise, with KV_PAD
+  Machine machine{environment, clock, events, terminal, files, printer, launcher, serial, pad};
 
  private:
   static Environment EnvironmentOf(const sample::Installation& installation);
