@@ -1,6 +1,7 @@
 #include "sample/sample.h"
 
 #include "sample/check_output.h"
+#include "sample/menus.h"
 #include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
@@ -75,6 +76,7 @@ void WriteBase(const Installation& installation) {
 
 void WriteSample(const Installation& installation) {
   WriteBase(installation);
+  WriteMenus(installation);
   WriteSpreadsheets(installation);
   WriteTabletTools(installation);
   WriteTables(installation);

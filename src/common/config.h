@@ -28,6 +28,9 @@ class Config {
   // In upper case; empty for a key that is absent.
   Result<std::string> GetValue(std::string_view key);
 
+  // Tells an empty value from an absent key, which is given in upper case.
+  bool HasKey(std::string_view key) { return GetValue(key) && entries_.contains(key); }
+
   // The directory of a key, which is given in upper case. By convention it ends in "\".
   Result<std::string> LookupPath(std::string_view key);
 
