@@ -53,6 +53,10 @@ constexpr auto kSpecialKeys = std::to_array<SpecialKey>({
     {KEY_F(10), Scan::F10, {"\033[21~"}},
 });
 
+// ncurses switches the numeric keypad to sending ESC O and a letter, and many terminals obey.
+constexpr std::string_view kKeypadCharacters = "0123456789*+,-./\r";
+constexpr std::string_view kKeypadLetters = "pqrstuvwxyjklmnoM";
+
 // In the PC's order.
 constexpr std::array<short, 8> kColours{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
@@ -69,6 +73,22 @@ Descriptor FindTerminal() {
   // A job in the background would be stopped for touching it.
   Descriptor controlling(open("/dev/tty", kFlags));
   return controlling && tcgetpgrp(controlling.Get()) == getpgrp() ? std::move(controlling) : Descriptor();
+}
+
+void DefineKeys() {
+  for (const SpecialKey& key : kSpecialKeys)
+    for (const char* sequence : key.sequences)
+      if (sequence != nullptr && key_defined(sequence) == 0) define_key(sequence, key.code);
+  for (std::size_t i = 0; i < kKeypadLetters.size(); ++i)
+    define_key(std::string{Key::Escape, 'O', kKeypadLetters[i]}.c_str(), kKeypadCharacters[i]);
+}
+
+// As ncurses sets it up, a change of size would cut short a wait for the printer, as a request to stop does.
+void ResumeAfterResize() {
+  struct sigaction action {};
+  sigaction(SIGWINCH, nullptr, &action);
+  action.sa_flags |= SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
 }
 
 std::optional<KeyWord> TranslateSpecial(int code) {
@@ -145,9 +165,8 @@ CursesTerminal::CursesTerminal(EventLoop& events, std::FILE* stream, ::screen* s
   keypad(stdscr, true);
   nodelay(stdscr, true);
   set_escdelay(kEscapeDelayMs);
-  for (const SpecialKey& key : kSpecialKeys)
-    for (const char* sequence : key.sequences)
-      if (sequence != nullptr && key_defined(sequence) == 0) define_key(sequence, key.code);
+  DefineKeys();
+  ResumeAfterResize();
 }
 
 CursesTerminal::~CursesTerminal() {

@@ -50,6 +50,20 @@ TEST_F(TerminalTest, EveryWayOutPutsTheTerminalBackAndLeavesTheScreenReadable) {
   }
 }
 
+TEST_F(TerminalTest, TheNumericKeypadTypesItsCharacters) {
+  for (const char* terminal : {"xterm", "vt100", "screen"}) {
+    TerminalRun run(sysedit_.With("TERM", terminal));
+    run.Answer("Tab for next page", "e\033Oq\033Oo\033Op\033Oy\033OM");
+    run.WaitFor("BidDate: 1/09\n");
+  }
+}
+
+TEST_F(TerminalTest, AChangeOfSizeDoesNotHideAFailingPrintCommand) {
+  TerminalRun run(sysedit_.With("KV_PRN", "|for i in $(seq 2000); do kill -WINCH $PPID; done; exit 1"));
+  run.Answer("Tab for next page", "\te");
+  run.WaitFor("Zudariv: Error with printer.");
+}
+
 TEST_F(TerminalTest, ALostTerminalEndsTheProgram) {
   TerminalRun run(sysedit_);
   run.WaitFor("Tab for next page");
