@@ -125,6 +125,7 @@ void SafePrintObj::Attempt(const std::function<Io<>()>& operation) {
     if (printing_.Persist(operation)) return;
   } catch (const Halt& halt) {
     if (halt.code == 0) text_->Abandon();
+    open_ = false;  // or the report's guard would put the same question again
     throw;
   }
   text_->Abandon();

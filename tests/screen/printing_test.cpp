@@ -102,6 +102,18 @@ TEST(SafePrint, SuppressingOrQuittingEndsAllPrinting) {
   }
 }
 
+TEST(SafePrint, QuittingAGuardedReportAsksNothingMore) {
+  Rig rig;
+  rig.printer.jams = 1;
+  rig.Run("qy", [](Services& s) {
+    ReportGuard guard(s.printing);
+    guard.Report().P_Open();
+    guard.Report().P_WriteLn("line");
+    guard.Report().P_Close();
+  });
+  EXPECT_THAT(rig.Transcript(), testing::Not(HasSubstr("Printer is not open")));
+}
+
 TEST(SafePrint, TogglesSendAReportToAFileOrNowhere) {
   Rig rig;
   rig.disk.SetToggle(Toggle::PrintToFile, true);
