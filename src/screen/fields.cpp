@@ -288,7 +288,7 @@ std::optional<double> Fields::GetNumStr(int width, NumberFormat format, const Ke
                                         FieldOptions options) {
   const Align align = NumberAlign(options);
   Point place = screen_.S_WhereXY();
-  if (align == Align::Right) place.x -= width;
+  if (align == Align::Right) place.x = std::max(place.x - width, 0);
   Field field(screen_, keys_, place, width, align, ' ', options);
   const KeySet ends = EndKeys(terminators, options);
 

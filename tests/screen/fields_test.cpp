@@ -60,6 +60,15 @@ TEST(Fields, BackspaceLeavesAnEmptyFieldWhenItIsATerminator) {
   EXPECT_EQ(rig.Row(5), Blanks(8) + "42");
 }
 
+TEST(Fields, ANumberAtTheLeftEdgeShowsWhatIsTyped) {
+  Rig rig;
+  rig.Run("123\b\b\r", [](Services& s) {
+    s.screen.S_GotoXY(2, 5);
+    EXPECT_EQ(s.fields.GetIntAtCursor(5, NoKeys, kPlain | Option::ReadFirstKey), 1);
+  });
+  EXPECT_EQ(rig.Row(5), "    1");
+}
+
 TEST(Fields, EditsTextsInPlace) {
   struct Case {
     std::string keys, entry, shown;
