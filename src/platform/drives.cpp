@@ -75,6 +75,7 @@ Io<std::string> Drives::HostPath(std::string_view dos_path) const {
 
   std::string path = root->second;
   const std::vector<std::string> names = NamesAlong(dos_path);
+  if (!names.empty() && DeviceNamed(names.back())) return IoError::AccessDenied;  // as in "PRN\."
   for (const std::string& name : names) {
     if (!IsLegalName(name)) return IoError::PathNotFound;
     path = Locate(path, name);

@@ -41,6 +41,7 @@ TEST(HostFiles, FailsWithDosResults) {
                         {"XB", OpenMode::Read, 5},
                         {"FIFO", OpenMode::Read, 5},
                         {R"(\XB\prn)", OpenMode::Create, 5},
+                        {R"(prn\.)", OpenMode::Create, 5},
                         {"LOCKED", OpenMode::Read, 0},
                         {"LOCKED", OpenMode::Update, 5},
                         {"LOCKED", OpenMode::Replace, 5},
