@@ -37,7 +37,7 @@ class SsRestoreTest : public RigTest {
 };
 
 TEST_F(SsRestoreTest, RecoversTheOldMasterOrLeavesBothFiles) {
-  Run("1\rn", SSRestoreMain);
+  for (const char* keys : {"1\rn", "1\r\r", "1\rx"}) EXPECT_EQ(Run(keys, SSRestoreMain), 0);
   files.Fail(FileStep::Rename, "MASTER.WK1", IoError::WriteProtected);
   Run("1\ry ", SSRestoreMain);
   EXPECT_THAT(Boxes(), ElementsAre("Error renaming your master spreadsheet. (150)"));

@@ -26,7 +26,7 @@ std::optional<int> AskNumber(Services& s, int width, int highest, FieldOptions o
 bool Confirm(Services& s, std::string_view question) {
   s.screen.S_WriteLn();
   s.screen.S_Write(question);
-  return s.keys.GetCommandKey({Key::Escape, "YN"}, EchoUpperBeep) == 'Y';
+  return s.keys.GetCommandKey({WritableKeys, EnterOrEscape}, EchoUpperBeep) == 'Y';
 }
 
 void RecoverMaster(Services& s) {
