@@ -63,7 +63,7 @@ class KvMouse : public PadHandlers, private KeyboardService {
 
   bool CheckWorking();
   void AwaitUser(std::string_view message, const std::function<bool()>& done);
-  bool AskForFloppy(std::string_view purpose);
+  bool AskForFloppy(std::string_view prompt);
   std::string FloppyFile();
   void ReportCopy(const Result<>& copied);
   void BackUp();

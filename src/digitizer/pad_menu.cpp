@@ -12,8 +12,7 @@ namespace kv {
 namespace {
 
 // The marks by which the paper menu is laid straight.
-constexpr std::array kCrossHairs{PadPoint{276, 2652}, PadPoint{PadBox::kColumns * PadBox::kSize - 136,
-                                                               PadBox::kRows* PadBox::kSize - 191}};
+constexpr auto kCrossHairs = std::to_array<PadPoint>({{276, 2652}, {4284, 2682}});
 constexpr int kCrossHairReach = 25;
 
 bool OnCrossHair(PadPoint place) {
@@ -87,12 +86,12 @@ void KvMouse::PrintPadBoxes() {
 }
 
 void KvMouse::BackUp() {
-  if (!AskForFloppy("backup to")) return;
+  if (!AskForFloppy("Insert floppy to backup to and press <Enter> or <esc>")) return;
   ReportCopy(s_.futil.FCopy(pad_file_, FloppyFile()));
 }
 
 void KvMouse::Restore() {
-  if (!AskForFloppy("restore from")) return;
+  if (!AskForFloppy("Insert floppy to restore from and press <Enter> or <esc>")) return;
   const Result<> copied = s_.futil.FCopy(FloppyFile(), pad_file_);
   ReportCopy(copied ? LoadPadMacros(pad_file_) : copied);
 }
@@ -114,10 +113,8 @@ void KvMouse::AwaitUser(std::string_view message, const std::function<bool()>& d
   s_.screen.StatusMessage("");
 }
 
-bool KvMouse::AskForFloppy(std::string_view purpose) {
-  if (AskOnStatusLine(s_, Concat("Insert floppy to ", purpose, " and press <Enter> or <esc>"),
-                      EnterOrEscape) == Key::Escape)
-    return false;
+bool KvMouse::AskForFloppy(std::string_view prompt) {
+  if (AskOnStatusLine(s_, prompt, EnterOrEscape) == Key::Escape) return false;
   s_.screen.StatusMessage("Copying file...");
   s_.console.Refresh();
   return true;

@@ -13,9 +13,7 @@ namespace kv {
 class PortGuard {
  public:
   explicit PortGuard(Services& s) : async_(s.machine, s.config, s.console, s.key_source) {}
-  ~PortGuard() {
-    if (opened_) async_.Async_Close();
-  }
+  ~PortGuard() { DgGuardClose(); }
   PortGuard(const PortGuard&) = delete;
   PortGuard& operator=(const PortGuard&) = delete;
 
@@ -31,6 +29,10 @@ class PortGuard {
   std::optional<char> Receive() { return IsLive() ? async_.Async_Receive() : std::nullopt; }
 
  private:
+  void DgGuardClose() {
+    if (opened_) async_.Async_Close();
+  }
+
   Async async_;
   bool on_ = false;
   bool opened_ = false;

@@ -18,6 +18,21 @@ TEST_F(DgTest, TouchesAndKeysArriveInAWaitingPrompt) {
   EXPECT_EQ(tablet.Heard(), "");
 }
 
+TEST_F(DgTest, ABurstOfTouchesArrivesWholeThroughEitherDriver) {
+  for (const char* driver : {"DGBIOS=NO", "DGBIOS=YES"}) {
+    disk.Configure(driver);
+    KeysAfter({}, [this](Services& s, PenInput&) {
+      terminal.when_idle = [&s] {
+        return s.console.WaitUntil([&s] { return s.keys.KeyReady(); }, kPatience);
+      };
+      for (int i = 0; i < 50; ++i) tablet.Send(kTopLeft.bytes + kBoxQ.bytes);
+      for (int i = 0; i < 200; ++i) ASSERT_EQ(s.keys.GetCommandKey("AB\rQ", {}), "AB\rQ"[i % 4]);
+      throw Halt{0};
+    });
+    EXPECT_EQ(exit_code, 0) << driver;
+  }
+}
+
 TEST_F(DgTest, ATouchBesideTheMenuIsRefusedUnlessInputIsAlternate) {
   EXPECT_EQ(KeysAfter({At(600, 100), At(640, 60), At(3526, 100), At(640, 361), kBoxQ}), "Q");
   EXPECT_EQ(Row(23), kNoMeasuring);

@@ -48,6 +48,17 @@ TEST_F(Macros, PlayBeforeTypedKeysAndAreRecordedAsTheyAreRead) {
   });
 }
 
+TEST_F(Macros, PlayedKeysArePacedByTheDelay) {
+  WithEngine([](Services& s, MacroEngine& macros) {
+    ASSERT_EQ(macros.DefineMacro({kC, {kA, kB}}), Definition::Stored);
+    macros.SetMacroDelay(Milliseconds{5});
+    macros.PlayMacro(kC);
+    const auto start = std::chrono::steady_clock::now();
+    s.keyboard.DiscardTyped();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Milliseconds{10});
+  });
+}
+
 TEST_F(Macros, ADefinitionThatIsRefusedChangesNothing) {
   machine.largest_block = 20;
   WithEngine([](Services&, MacroEngine& macros) {
