@@ -32,29 +32,9 @@ constexpr auto kTokens = std::to_array<Token>({
     {"'RA'", Key::Right},
 });
 
-struct MenuHeader {
-  int columns;
-  int rows;
-  int cell_width;
-};
-
 bool CheckMenuVersion(std::string_view line) {
   const std::size_t open = line.find('[');
   return Contains(line, "Vers.") && open < line.find(']') && line.substr(open).starts_with("[4]");
-}
-
-Outcome<MenuHeader, MenuFault> ParseMenuHeader(std::string_view line, std::string_view path) {
-  std::string numbers(line.substr(line.find(']') + 1));
-  const std::optional<int> columns = GetIntToken(numbers);
-  const std::optional<int> rows = GetIntToken(numbers);
-  const std::optional<int> width = GetIntToken(numbers);
-  if (!CheckMenuVersion(line) || !columns || !rows || !width)
-    return MenuFault{Concat("Version Error in TapChart file: ", path, '.')};
-  if (*width < 1 || *width > kWidestCell)
-    return MenuFault{Concat("DG: Cell size in menu file is too large. Max is ", kWidestCell, '.'), *width};
-  if (*columns < 0 || *columns > kMostRowsOrColumns) return MenuFault{kTooManyColumns};
-  if (*rows < 0 || *rows > kMostRowsOrColumns) return MenuFault{kTooManyRows};
-  return MenuHeader{*columns, *rows, *width};
 }
 
 // The lines fill the menu in bands of columns, each band from the top row down.
@@ -106,6 +86,20 @@ void TapChart::SetCell(MenuBox box, std::string_view cell) {
       keys.replace(place, text.size(), 1, key);
   std::ranges::replace(keys, kEnterMark, Key::Enter);
   rows_.at(box.row - 1).at(box.column - 1) = keys.empty() ? " " : keys;
+}
+
+Outcome<MenuHeader, MenuFault> ParseMenuHeader(std::string_view line, std::string_view path) {
+  std::string numbers(line.substr(line.find(']') + 1));
+  const std::optional<int> columns = GetIntToken(numbers);
+  const std::optional<int> rows = GetIntToken(numbers);
+  const std::optional<int> width = GetIntToken(numbers);
+  if (!CheckMenuVersion(line) || !columns || !rows || !width)
+    return MenuFault{Concat("Version Error in TapChart file: ", path, '.')};
+  if (*width < 1 || *width > kWidestCell)
+    return MenuFault{Concat("DG: Cell size in menu file is too large. Max is ", kWidestCell, '.'), *width};
+  if (*columns < 0 || *columns > kMostRowsOrColumns) return MenuFault{kTooManyColumns};
+  if (*rows < 0 || *rows > kMostRowsOrColumns) return MenuFault{kTooManyRows};
+  return MenuHeader{*columns, *rows, *width};
 }
 
 Outcome<TapChart, MenuFault> ReadMenuFile(FileSystem& files, const FatalAndMemory& memory,

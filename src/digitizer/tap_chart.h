@@ -57,6 +57,15 @@ struct MenuFault {
   std::optional<ErrorCode> code{};  // none when the fault has no number of its own
 };
 
+struct MenuHeader {
+  int columns;
+  int rows;
+  int cell_width;
+};
+
+// Reads the version line. The path is for the messages.
+Outcome<MenuHeader, MenuFault> ParseMenuHeader(std::string_view line, std::string_view path);
+
 Outcome<TapChart, MenuFault> ReadMenuFile(FileSystem& files, const FatalAndMemory& memory,
                                           std::string_view path);
 

@@ -57,6 +57,9 @@ class KeyInput : public ErrorReporter {
   // Keys to be delivered before any others.
   void TypeAhead(std::string_view keys) { type_ahead_ += keys; }
 
+  // How a key source reports: in the error box, and on the status line.
+  KeySourceReports SourceReports();
+
   KeyHooks& Hooks() { return hooks_; }
   void SetNotePadHook(std::function<void()> hook) { hooks_.NotePadHook = std::move(hook); }
   void SetHelpTopic(std::string_view topic) { help_topic_ = topic; }
@@ -78,7 +81,6 @@ class KeyInput : public ErrorReporter {
   void ShowHelp();
   void OpenNotePad();
   void PrintScreen();
-  KeySourceReports SourceReports();
 
   ShadowScreen& screen_;
   CrtLayer& crt_;

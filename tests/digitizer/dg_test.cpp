@@ -86,7 +86,7 @@ TEST_F(DgTest, OnlyTheFirstStartResetsTheDigitizer) {
     const auto start_again = [&rig](Services& s, PenInput& pen) {
       EXPECT_EQ(s.keys.GetCommandKey("A", {}), 'A');
       EXPECT_TRUE(pen.dg.FromTouch());
-      pen.dg.StartDg(ReportsOf(s), {.origin = {600, 60}, .mode = DgMode::DwvImperial});
+      pen.dg.StartDg(s.keys.SourceReports(), {.origin = {600, 60}, .mode = DgMode::DwvImperial});
       const termios modes = rig.tablet.Modes();
       EXPECT_EQ(cfgetospeed(&modes), B4800);
     };
@@ -110,7 +110,7 @@ TEST_F(DgTest, APortThatIsNotOpenIsLeftAlone) {
 
   start.no_digitizer = true;
   const auto switch_on = [](Services& s, PenInput& pen) {
-    pen.dg.StartDg(ReportsOf(s), {.mode = DgMode::PipingImperial});
+    pen.dg.StartDg(s.keys.SourceReports(), {.mode = DgMode::PipingImperial});
   };
   EXPECT_EQ(KeysAfter({Typed("k")}, switch_on), "k");
   EXPECT_THAT(Boxes(), IsEmpty());

@@ -148,8 +148,8 @@ TEST_F(PadTest, TheMenuIsBackedUpAndRestored) {
 TEST_F(PadTest, ReadDMenuLoadsAnotherPadFile) {
   disk.Write(sample::kDataDir + "DMI.PAD", sample::PadFile({{"B1", "drain"}}));
   const auto read_menus = [](Services& s, PenInput& pen) {
-    pen.dg.ReadDMenu(DgMode::DwvMetric, ReportsOf(s));
-    pen.dg.ReadDMenu(DgMode::DwvImperial, ReportsOf(s));
+    pen.dg.ReadDMenu(DgMode::DwvMetric, s.keys.SourceReports());
+    pen.dg.ReadDMenu(DgMode::DwvImperial, s.keys.SourceReports());
   };
   EXPECT_EQ(KeysAfter({Typed(" "), Tap("B1"), Tap("A13")}, read_menus), "drain");
   EXPECT_THAT(Boxes(), ElementsAre(R"(Unable to read C:\XB\DATA\DMM.PAD)"));
@@ -170,7 +170,8 @@ TEST_F(PadTest, AFaultyPadFileLeavesThePadOff) {
 
 TEST_F(PadTest, AMissingPadIsReportedOnce) {
   const auto expect_box = [this](const std::string& message) {
-    KeysAfter({Typed(" ")}, [this](Services& s, PenInput& pen) { pen.dg.StartDg(ReportsOf(s), start); });
+    KeysAfter({Typed(" ")},
+              [this](Services& s, PenInput& pen) { pen.dg.StartDg(s.keys.SourceReports(), start); });
     EXPECT_THAT(Boxes(), ElementsAre(message));
   };
   korlet.Unplug();

@@ -24,7 +24,7 @@ std::string PenRig::KeysAfter(const std::vector<Step>& steps, const Action& acti
   std::string keys;
   exit_code = Run("", [&](Services& s) {
     PenInput pen(s);
-    pen.dg.StartDg(ReportsOf(s), start);
+    pen.dg.StartDg(s.keys.SourceReports(), start);
     if (action) action(s, pen);
     while (true) keys += s.keys.GetCommandKey(KeySet::Range(1, 127), Option::KeepStatus);
   });
@@ -35,11 +35,6 @@ std::string PenRig::KeysAfter(const std::vector<Step>& steps, const Action& acti
 bool PenRig::Showed(std::string_view text, int row) const {
   return std::ranges::any_of(terminal.waits,
                              [&](const Display& display) { return Trim(display.Text(row)) == text; });
-}
-
-KeySourceReports PenRig::ReportsOf(Services& s) {
-  const auto message = [&s](std::string_view text, int row, bool beep) { s.screen.LineMsg(text, row, beep); };
-  return {.errors = &s.errors, .code = {}, .message = message, .row = s.screen.StatusLine(), .idle = {}};
 }
 
 void PenRig::Take(const Step& step) {

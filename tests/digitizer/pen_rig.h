@@ -44,8 +44,6 @@ struct PenRig : Rig {
   // Whether the row showed the text at some wait of the last run.
   bool Showed(std::string_view text, int row = 23) const;
 
-  static KeySourceReports ReportsOf(Services& s);
-
   ScriptedTablet tablet;
   ScriptedPad korlet{disk.Root()};
   DgStart start{.origin = {600, 60}, .mode = DgMode::PipingImperial};
