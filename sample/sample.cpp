@@ -2,6 +2,7 @@
 
 #include "sample/check_output.h"
 #include "sample/menus.h"
+#include "sample/notepad.h"
 #include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/tables.h"
@@ -84,6 +85,7 @@ void WriteSample(const Installation& installation) {
   WriteTakeOffSample(installation);
   WriteBidDirectory(installation);
   WriteMelkarStandIn(installation);
+  WriteNotePad(installation);
 }
 
 }  // namespace kv::sample
