@@ -10,6 +10,7 @@ namespace {
 static_assert(PadBox::kColumns * PadBox::kRows <= MacroEngine::MaxMacros,
               "MaxMacros must be set to the number of boxes");
 
+// The event handler's stack and its trailer. The pad starts only when there is room for them.
 constexpr int kHandlerStackSize = 3500 + 6;
 
 // The corner of the pad that serves as the mouse.

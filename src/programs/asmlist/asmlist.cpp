@@ -1,5 +1,6 @@
 #include "programs/asmlist/asmlist.h"
 
+#include "digitizer/port_guard.h"
 #include "programs/asmlist/audit_trail.h"
 #include "programs/asmlist/count_listing.h"
 #include "programs/asmlist/id_listing.h"
@@ -25,6 +26,7 @@ KeyCode AskListing(Services& s) {
 }  // namespace
 
 void AsmListMain(Services& s) {
+  const PortGuard port_guard(s);
   // Read first, so that a run without a current bid stops before the first screen.
   const bool take_off_needed = s.sysdata.GetToggle(Toggle::TakeOffNeeded);
   s.screen.S_ClrScr();

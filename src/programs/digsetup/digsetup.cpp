@@ -1,6 +1,7 @@
 #include "programs/digsetup/digsetup.h"
 
 #include "digitizer/async.h"
+#include "digitizer/port_guard.h"
 #include "programs/digsetup/settings.h"
 
 namespace kv::digsetup {
@@ -109,4 +110,7 @@ class Listener {
 }  // namespace
 }  // namespace kv::digsetup
 
-void kv::DigSetupMain(Services& s) { digsetup::Listener(s).ListenDigitizer(); }
+void kv::DigSetupMain(Services& s) {
+  const PortGuard port_guard(s);
+  digsetup::Listener(s).ListenDigitizer();
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "digitizer/port_guard.h"
 #include "programs/recordtools/item_match.h"
 #include "programs/recordtools/library_scan.h"
 #include "programs/recordtools/size_formulas.h"
@@ -185,7 +186,7 @@ class ItemEdit {
 
 void kv::ItemEditMain(Services& s) {
   s.run_errors.InitRunError();
-  if (!recordtools::ItemEdit(s).ItemScan()) return;
+  if (const PortGuard port_guard(s); !recordtools::ItemEdit(s).ItemScan()) return;
   s.errors.ErrorBox("", Severity::Warning);
   s.chain.ChainTo(s.sysdata.GetPath("TOOLS") + "MELKAR.EXE");
 }
