@@ -17,6 +17,7 @@ bool Copy(Services& s, const std::string& source, const std::string& target) {
 }
 
 bool CopyItemDataToTmp(Services& s) { return Copy(s, DataPath(s), WorkPath(s)); }
+void StoreItemEdit(Services& s, const std::string& edit_path) { Copy(s, edit_path, WorkPath(s)); }
 void SaveItemData(Services& s) { Copy(s, WorkPath(s), DataPath(s)); }
 
 // An empty text changes nothing. A line that is too short is padded.
@@ -104,7 +105,7 @@ void DoItmChange(Services& s, std::string_view id) {
   const bool found = EditItemLines(s, text->Lines(), id);
   if (found) {
     Checked((*edit)->WriteAt(0, text->Bytes()));
-    Copy(s, edit_path, WorkPath(s));
+    StoreItemEdit(s, edit_path);
   }
   Ignore(s.futil.EraseFile(edit_path));
   if (found) return;
