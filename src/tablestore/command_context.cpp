@@ -25,7 +25,7 @@ std::optional<int> Context::NamedSection(std::string_view code, std::string_view
   const std::optional<int> section = table.FindSection(name);
   if (section) return section;
   if (IsSectionName(name))
-    Fail("Parser: Undefined Section name: '", name, "'in ", code);
+    Fail("Parser: Undefined Section name: '", name, "'in ", code, code == "CI" ? "'" : "");
   else if (bad_length.empty())
     Fail("Parser: section name has invalid length in '", code, '\'');
   else
