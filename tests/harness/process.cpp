@@ -25,7 +25,7 @@ std::vector<std::string> Settings(std::map<std::string, std::string> variables) 
   variables.emplace("LANG", "C.UTF-8");
   variables.emplace("TERM", "xterm-256color");
   // So that what a sanitizer finds can never pass for one of the program's own exit codes.
-  variables.emplace("ASAN_OPTIONS", "abort_on_error=1");
+  variables.emplace("ASAN_OPTIONS", "abort_on_error=1:verify_asan_link_order=0");
   variables.emplace("UBSAN_OPTIONS", "abort_on_error=1:print_stacktrace=1");
   std::vector<std::string> settings;
   settings.reserve(variables.size());

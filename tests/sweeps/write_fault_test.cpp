@@ -1,0 +1,62 @@
+// Each write, sync and rename of a job fails in turn, and the program is killed at each in turn.
+#include "tests/support/rig.h"
+#include "tests/sweeps/scenario.h"
+
+namespace kv::test {
+namespace {
+
+// A file that does not exist has no contents.
+using Contents = std::vector<std::optional<std::string>>;
+
+struct Trial {
+  Contents before;
+  ScriptedRun run;
+  Contents after;
+};
+
+Trial Try(const Scenario& scenario, int fault_at, bool kills) {
+  const TempInstallation disk(sample::WriteSample);
+  const auto contents = [&] {
+    Contents files;
+    for (const std::string& path : scenario.writes)
+      files.push_back(disk.Exists(path) ? std::optional(disk.Read(path)) : std::nullopt);
+    return files;
+  };
+  Launch launch = scenario.SetUp(disk).With("LD_PRELOAD", KV_FAULT_SHIM).With("KV_FAULT_AT", IntToStr(fault_at));
+  if (kills) launch = launch.With("KV_FAULT_KILLS", "1");
+  return {contents(), RunScripted(launch, scenario.Keys([] { return ' '; })), contents()};
+}
+
+class WriteFaults : public testing::TestWithParam<Scenario> {};
+
+TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
+  const Scenario& scenario = GetParam();
+  const Trial sound = Try(scenario, 0, false);
+  ASSERT_EQ(sound.run.exit_code, 0) << sound.run.errors << sound.run.output;
+  ASSERT_THAT(sound.run.output, HasSubstr(scenario.success));
+  for (std::size_t i = 0; i < scenario.writes.size(); ++i)
+    ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n" << sound.run.output;
+  if (scenario.writes.empty()) return;
+
+  for (const bool kills : {false, true}) {
+    for (int fault_at = 1;; ++fault_at) {
+      const Trial trial = Try(scenario, fault_at, kills);
+      if (!Contains(trial.run.errors, "fault in")) {
+        EXPECT_GT(fault_at, 1) << "no fault was made";
+        break;
+      }
+      SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors, Mid(trial.run.output, Length(trial.run.output) - 600)));
+      for (std::size_t i = 0; i < scenario.writes.size(); ++i)
+        EXPECT_TRUE(trial.after[i] == sound.before[i] || trial.after[i] == sound.after[i]) << scenario.writes[i];
+      if (kills) continue;
+      EXPECT_GE(trial.run.exit_code, 0);
+      EXPECT_TRUE(trial.run.output != sound.run.output) << "the user was not told";
+      EXPECT_TRUE(scenario.success.empty() || !Contains(trial.run.output, scenario.success));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kv::test
