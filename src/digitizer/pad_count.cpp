@@ -7,7 +7,7 @@
 namespace kv {
 namespace {
 
-constexpr Window kBox{.left = 20, .top = 10, .right = 53, .bottom = 12};
+constexpr Rectangle kBox{.left = 20, .top = 10, .right = 53, .bottom = 12};
 constexpr TextAttr kYellowOnBlue = 0x1E;
 
 }  // namespace

@@ -12,6 +12,17 @@
 
 namespace kv {
 
+// A rectangle of the console, edges included. Columns and rows count from 1.
+struct Rectangle {
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+
+  int left = 1;
+  int top = 1;
+  int right = Display::kColumns;
+  int bottom = Display::kRows;
+};
+
 // Columns and rows count from 1 here. Output changes a Display in memory, which reaches the terminal
 // before every wait and some thirty times a second during long work.
 class Console {

@@ -76,7 +76,7 @@ void MemoEditor::ScrollToCursor() {
 }
 
 void MemoEditor::Draw() {
-  const Window& window = look_.window;
+  const Rectangle& window = look_.window;
   DrawRow(look_.status_row,
           Concat(" Line ", PadRight(IntToStr(buffer_.Line() + 1), 7), "Col ",
                  PadRight(IntToStr(buffer_.Column() + 1), 7), overwrite_ ? "Overwrite" : "Insert   ",
@@ -89,7 +89,7 @@ void MemoEditor::Draw() {
 
 // A row that is as it should be is left alone, so that a transcript holds only what changes.
 void MemoEditor::DrawRow(int row, std::string_view text, TextAttr attribute) {
-  const Window& window = look_.window;
+  const Rectangle& window = look_.window;
   const std::string shown = PadRight(Cut(text, window.Width()), window.Width());
   const auto cells = console_.Contents().rows.at(row - 1).begin() + window.left - 1;
   const auto is_drawn = [&](char character, Cell cell) { return cell == Cell{character, attribute}; };

@@ -11,7 +11,7 @@
 namespace kv {
 
 struct MemoLook {
-  Window window;
+  Rectangle window;
   int status_row = 0;
   TextAttr text = Attr::Plain;
   TextAttr status = Attr::Reverse;

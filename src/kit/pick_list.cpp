@@ -7,7 +7,7 @@ constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
 
 void Draw(Console& console, const PickList& list, int current) {
-  const Window& window = list.window;
+  const Rectangle& window = list.window;
   const int width = window.Width() - 2;
   const auto draw_at = [&](int column, int row, TextAttr attribute, const std::string& text) {
     console.GotoXY(column, row);

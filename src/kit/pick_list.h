@@ -15,7 +15,7 @@ namespace kv {
 enum class PickKey { Other, Up, Down, First, Last, Select, Cancel };
 
 struct PickList {
-  Window window;  // with its frame
+  Rectangle window;  // with its frame
   std::string header;
   std::vector<std::string> entries;  // at least one, and no more than the window holds
   TextAttr normal = Attr::Plain;

@@ -5,21 +5,10 @@
 
 namespace kv {
 
-// A rectangle of the console, edges included. Columns and rows count from 1.
-struct Window {
-  int Width() const { return right - left + 1; }
-  int Height() const { return bottom - top + 1; }
-
-  int left = 1;
-  int top = 1;
-  int right = Display::kColumns;
-  int bottom = Display::kRows;
-};
-
 // Puts back the cells of a window, and leaves the rest of the display and the cursor as they are by then.
 class SavedWindow {
  public:
-  explicit SavedWindow(Console& console, Window window = {})
+  explicit SavedWindow(Console& console, Rectangle window = {})
       : console_(console), window_(window), saved_(console.Contents()) {}
   ~SavedWindow();
   SavedWindow(const SavedWindow&) = delete;
@@ -27,7 +16,7 @@ class SavedWindow {
 
  private:
   Console& console_;
-  Window window_;
+  Rectangle window_;
   Display saved_;
 };
 

@@ -6,15 +6,10 @@
 
 namespace kv {
 
-// Columns and rows count from 1, and both ends are inside.
-struct WindowBounds {
-  int x1, y1, x2, y2;
-};
-
 // A teletype of its own within the bounds. It starts at the cursor, or at the nearest place inside.
 class ChildWindow {
  public:
-  ChildWindow(Console& console, WindowBounds bounds);
+  ChildWindow(Console& console, Rectangle bounds);
 
   void WindowChar(char character);
 
@@ -23,7 +18,7 @@ class ChildWindow {
   void LineFeed();
 
   Console& console_;
-  WindowBounds bounds_;
+  Rectangle bounds_;
 };
 
 struct ChildResult {
@@ -34,7 +29,6 @@ struct ChildResult {
 };
 
 // The output is drawn in the current attribute.
-ChildResult RunInWindow(Launcher& launcher, Console& console, const ChildCommand& command,
-                        WindowBounds bounds);
+ChildResult RunInWindow(Launcher& launcher, Console& console, const ChildCommand& command, Rectangle bounds);
 
 }  // namespace kv

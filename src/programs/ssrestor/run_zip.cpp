@@ -5,7 +5,7 @@
 namespace kv {
 namespace {
 
-constexpr WindowBounds kStatusWindow{1, 24, 80, 24};
+constexpr Rectangle kStatusWindow{1, 24, 80, 24};
 
 bool IsNotFound(int error) {
   return error == static_cast<int>(IoError::FileNotFound) || error == static_cast<int>(IoError::PathNotFound);

@@ -106,8 +106,9 @@ Choice AskWhichTables(Services& s, const SysInfoRec& sys) {
 // A missing body file is not created.
 bool M_Open_Byte(FileSystem& disk, int ic, PackFiles& files) {
   Io<std::unique_ptr<File>> body = disk.Open(files.old_map.BodyName(ic), OpenMode::Update);
-  if (body) files.body = *std::move(body);
-  return static_cast<bool>(body);
+  if (!body) return false;
+  files.body = *std::move(body);
+  return true;
 }
 
 // Takes the place of the menu, which began at `top`.
