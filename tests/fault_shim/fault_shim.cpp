@@ -21,7 +21,8 @@ int calls_left = 0;
 
 template <class Result, class... Arguments>
 Result Call(const char* name, int error, Arguments... arguments) {
-  if (--calls_left != 0) return reinterpret_cast<Result (*)(Arguments...)>(dlsym(RTLD_NEXT, name))(arguments...);
+  if (--calls_left != 0)
+    return reinterpret_cast<Result (*)(Arguments...)>(dlsym(RTLD_NEXT, name))(arguments...);
   std::fprintf(stderr, "fault in %s\n", name);
   if (std::getenv("KV_FAULT_KILLS") != nullptr) std::raise(SIGKILL);
   errno = error;

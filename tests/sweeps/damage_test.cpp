@@ -24,7 +24,8 @@ std::string Damaged(std::string bytes, Random& random) {
   if (random() % 5 == 0) return bytes.substr(0, random() % bytes.size());
   for (int changes = 1 << random() % 7; changes > 0; --changes) {
     const std::size_t reach = random() % 2 == 0 ? bytes.size() : std::min<std::size_t>(bytes.size(), 300);
-    bytes[random() % reach] = random() % 3 == 0 ? static_cast<char>(random()) : kTelling[random() % kTelling.size()];
+    bytes[random() % reach] =
+        random() % 3 == 0 ? static_cast<char>(random()) : kTelling[random() % kTelling.size()];
   }
   return bytes;
 }
@@ -44,7 +45,9 @@ TEST_P(Damage, NeverCrashesOrHangsAProgram) {
       disk.Write(path, Damaged(disk.Read(path), random));
 
       // The boxes get spaces, Ctrl-As, or some of each, in turn.
-      const auto answer = [&] { return (number % 3 == 2 ? random() % 2 : number % 3) == 0 ? ' ' : Key::Ctrl('A'); };
+      const auto answer = [&] {
+        return (number % 3 == 2 ? random() % 2 : number % 3) == 0 ? ' ' : Key::Ctrl('A');
+      };
       const ScriptedRun run = RunScripted(launch, scenario.Keys(answer));
       ASSERT_GE(run.exit_code, 0) << name << '\n' << run.errors << Mid(run.output, Length(run.output) - 1000);
     }

@@ -1,6 +1,7 @@
 #include "tests/sweeps/scenario.h"
 
 #include "sample/check_output.h"
+#include "sample/notepad.h"
 #include "sample/record_tools.h"
 #include "sample/spreadsheets.h"
 #include "sample/table_store.h"
@@ -15,15 +16,15 @@ using namespace sample;
 // More boxes than any one step of a job can bring up on the sample's data.
 constexpr int kAnswersAtAMark = 150;
 
-const std::string kUp = Extended(Scan::Up);
-const std::string kNoteFile = kBidDir + "NT0042.PAD";
 const std::string kTapChart = kDataDir + "PMI.TXT";
+const std::string kPadMacros = kDataDir + "PMI.PAD";
+const std::string kCategoryBackup = kFloppyDir + "TMCATNAM.TXT";
 
 auto Without(const std::string& path) {
   return [path](const Installation& installation) { installation.Remove(path); };
 }
 
-[[maybe_unused]] auto With(Toggle toggle) {
+auto With(Toggle toggle) {
   return [toggle](const Installation& installation) { installation.SetToggle(toggle, true); };
 }
 
@@ -33,122 +34,180 @@ void WipeChainHeads(const Installation& installation) {
 
 std::vector<Scenario> SystemJobs() {
   return {
-    {.name = "SysEditPages",
-     .program = "sysedit",
-     .keys = "|aAcme\r\t|e|\t|\t|q",
-     .reads = {kConfigFile, kSysInfoFile, kPrinterFile},
-     .writes = {kSysInfoFile}},
-    {.name = "SysEditPrinters",
-     .program = "sysedit",
-     .keys = "|\t|d|sa|iNew\rcqq|q",
-     .reads = {kPrinterFile}},
-    {.name = "SysEditLines",
-     .program = "sysedit",
-     .keys = "|x|eEdited\rp|q|q",
-     .reads = {kConfigFile},
-     .writes = {kConfigFile}},
-    {.name = "SysEditNewRecord",
-     .program = "sysedit",
-     .keys = "y\r",
-     .writes = {kSysInfoFile},
-     .success = "OK, it's made!",
-     .prepare = Without(kSysInfoFile)},
-    {.name = "SysEditNewPrinters",
-     .program = "sysedit",
-     .keys = "|\033y",
-     .writes = {kPrinterFile},
-     .success = "Printer file created.",
-     .prepare = Without(kPrinterFile)},
-    {.name = "SsRestorRecover",
-     .program = "ssrestor",
-     .keys = "|1\ry|",
-     .writes = {kMasterSheet},
-     .success = "Ok, you now have your old spreadsheet back."},
-    {.name = "SsRestorUnzip",
-     .program = "ssrestor",
-     .keys = "|3\r|2\r1\r|",
-     .reads = {kConfigFile, kSysInfoFile, kFloppyDir + "SS.TXT", kFloppyDir + "PUBLIC.ZIP"},
-     .writes = {kMasterSheet},
-     .success = "has been transferred"},
-    {.name = "DigSetupButton",
-     .program = "digsetup",
-     .keys = "\rby\rq",
-     .reads = {kConfigFile, kSysInfoFile},
-     .writes = {kConfigFile}},
-};
+      {.name = "SysEditPages",
+       .program = "sysedit",
+       .keys = "|aAcme\r\t|e|\t|\t|q",
+       .reads = {kConfigFile, kSysInfoFile, kPrinterFile},
+       .writes = {kSysInfoFile}},
+      {.name = "SysEditPrinters",
+       .program = "sysedit",
+       .keys = "|\t|d|sa|iNew\rcqq|q",
+       .reads = {kPrinterFile}},
+      {.name = "SysEditLines",
+       .program = "sysedit",
+       .keys = "|x|eEdited\rp|q|q",
+       .reads = {kConfigFile},
+       .writes = {kConfigFile}},
+      {.name = "SysEditNewRecord",
+       .program = "sysedit",
+       .keys = "y\r",
+       .writes = {kSysInfoFile},
+       .success = "OK, it's made!",
+       .prepare = Without(kSysInfoFile)},
+      {.name = "SysEditNewPrinters",
+       .program = "sysedit",
+       .keys = "|\033y",
+       .writes = {kPrinterFile},
+       .success = "Printer file created.",
+       .prepare = Without(kPrinterFile)},
+      {.name = "SsRestorRecover",
+       .program = "ssrestor",
+       .keys = "|1\ry|",
+       .writes = {kMasterSheet},
+       .success = "Ok, you now have your old spreadsheet back."},
+      {.name = "SsRestorUnzip",
+       .program = "ssrestor",
+       .keys = "|3\r|2\r1\r|",
+       .reads = {kConfigFile, kSysInfoFile, kFloppyDir + "SS.TXT", kFloppyDir + "PUBLIC.ZIP"},
+       .writes = {kMasterSheet},
+       .success = "has been transferred"},
+      {.name = "DigSetupButton",
+       .program = "digsetup",
+       .keys = "\rby\rq",
+       .reads = {kConfigFile, kSysInfoFile},
+       .writes = {kConfigFile}},
+  };
 }
 
 std::vector<Scenario> TableJobs() {
   return {
-    {.name = "DiscList",
-     .program = "disclist",
-     .keys = "|y|",
-     .reads = {kConfigFile, kSysInfoFile, kPrinterFile, kCategoryFile, kTemplateFile, kBidMap, kBidBody, kRcFile, kFeFile},
-     .success = "Gathering information from Discount table."},
-    {.name = "TabPack",
-     .program = "tabpack",
-     .keys = "|y|m|\r",
-     .reads = {kConfigFile, kSysInfoFile, kCategoryFile, kMasterMap, kMasterBody},
-     .writes = {kMasterMap},
-     .success = "Compressing completed."},
-    {.name = "TabCheck",
-     .program = "tabcheck",
-     .keys = "|sym|\r",
-     .reads = {kCategoryFile, kMasterMap},
-     .success = "used = "},
-    {.name = "TabDebugWalks",
-     .program = "tabdebug",
-     .keys = "yo\rn\rc2\rnnn\ri-999\r\rl3\r\rt2\r\rqn",
-     .reads = {kMasterMap},
-     .success = "found at "},
-    {.name = "TabDebugFix",
-     .program = "tabdebug",
-     .keys = "yo\rfy\r\rqn",
-     .reads = {kMasterMap},
-     .writes = {kMasterMap},
-     .success = "Update was successful.",
-.prepare = WipeChainHeads},
-};
+      {.name = "DiscList",
+       .program = "disclist",
+       .keys = "|y|",
+       .reads = {kConfigFile, kSysInfoFile, kPrinterFile, kCategoryFile, kTemplateFile, kBidMap, kBidBody,
+                 kRcFile, kFeFile},
+       .success = "Gathering information from Discount table."},
+      {.name = "TabPack",
+       .program = "tabpack",
+       .keys = "|y|m|\r",
+       .reads = {kConfigFile, kSysInfoFile, kCategoryFile, kMasterMap, kMasterBody},
+       .writes = {kMasterMap},
+       .success = "Compressing completed."},
+      {.name = "TabCheck",
+       .program = "tabcheck",
+       .keys = "|sym|\r",
+       .reads = {kCategoryFile, kMasterMap},
+       .success = "used = "},
+      {.name = "TabDebugWalks",
+       .program = "tabdebug",
+       .keys = "yo\rn\rc2\rnnn\ri-999\r\rl3\r\rt2\r\rqn",
+       .reads = {kMasterMap},
+       .success = "found at "},
+      {.name = "TabDebugFix",
+       .program = "tabdebug",
+       .keys = "yo\rfy\r\rqn",
+       .reads = {kMasterMap},
+       .writes = {kMasterMap},
+       .success = "Update was successful.",
+       .prepare = WipeChainHeads},
+  };
 }
 
 std::vector<Scenario> TakeOffJobs() {
   return {
-    {.name = "AsmListByLine", .program = "asmlist", .keys = "|il|", .reads = {kSysInfoFile, kItemFile}},
-    {.name = "AsmListSorted", .program = "asmlist", .keys = "|is|", .reads = {kItemFile}},
-    {.name = "AsmListCount", .program = "asmlist", .keys = "|c|", .reads = {kItemFile}},
-    {.name = "AsmListAuditMaster",
-     .program = "asmlist",
-     .keys = "|a|ma|",
-     .reads = {kSysInfoFile, kMasterLibraryFile, kItemDataFile, kWindowTextFile},
-     .success = "Printing assembly: "},
-    {.name = "AsmListAuditBid",
-     .program = "asmlist",
-     .keys = "|a|bj|",
-     .reads = {kItemFile, kBidLibraryFile},
-     .success = "Printing assembly: "},
-    {.name = "ItemEditPrint",
-     .program = "itemedit",
-     .keys = "y|1\r14\r*\r*\r0\r99\ryp|",
-     .reads = {kItemFile, kSystemDataFile, kBidLibraryFile, kMasterLibraryFile},
-     .success = "Number of records matched: "},
-    {.name = "ItemEditZero",
-     .program = "itemedit",
-     .keys = "y|1\r14\r*\r*\r0\r99\ryz|",
-     .reads = {kSysInfoFile, kItemFile},
-     .writes = {kItemFile},
-     .success = "Number of records matched: "},
-    {.name = "NilStrip",
-     .program = "nilstrip",
-     .keys = "|y|",
-     .reads = {kConfigFile, kSysInfoFile, kItemFile},
-     .writes = {kItemFile},
-     .success = "stripped."},
-    {.name = "FileExam",
-     .program = "fileexam",
-     .keys = "|c\r|ni0 30\r1rq9\r\rqys0 9\rqym0 9\rqyu0 9\rqyb0 9\r1r\rqn",
-     .reads = {kItemFile, kSystemDataFile, kMiscFile, kMultiplierFile, kBidDirectoryFile},
-     .writes = {kItemFile}},
-};
+      {.name = "AsmListByLine", .program = "asmlist", .keys = "|il|", .reads = {kSysInfoFile, kItemFile}},
+      {.name = "AsmListSorted", .program = "asmlist", .keys = "|is|", .reads = {kItemFile}},
+      {.name = "AsmListCount", .program = "asmlist", .keys = "|c|", .reads = {kItemFile}},
+      {.name = "AsmListAuditMaster",
+       .program = "asmlist",
+       .keys = "|a|ma|",
+       .reads = {kSysInfoFile, kMasterLibraryFile, kItemDataFile, kWindowTextFile},
+       .success = "Printing assembly: "},
+      {.name = "AsmListAuditBid",
+       .program = "asmlist",
+       .keys = "|a|bj|",
+       .reads = {kItemFile, kBidLibraryFile},
+       .success = "Printing assembly: "},
+      {.name = "ItemEditPrint",
+       .program = "itemedit",
+       .keys = "y|1\r14\r*\r*\r0\r99\ryp|",
+       .reads = {kItemFile, kSystemDataFile, kBidLibraryFile, kMasterLibraryFile},
+       .success = "Number of records matched: "},
+      {.name = "ItemEditZero",
+       .program = "itemedit",
+       .keys = "y|1\r14\r*\r*\r0\r99\ryz|",
+       .reads = {kSysInfoFile, kItemFile},
+       .writes = {kItemFile},
+       .success = "Number of records matched: "},
+      {.name = "NilStrip",
+       .program = "nilstrip",
+       .keys = "|y|",
+       .reads = {kConfigFile, kSysInfoFile, kItemFile},
+       .writes = {kItemFile},
+       .success = "stripped."},
+      {.name = "FileExam",
+       .program = "fileexam",
+       .keys = "|c\r|ni0 30\r1rq9\r\rqys0 9\rqym0 9\rqyu0 9\rqyb0 9\r1r\rqn",
+       .reads = {kItemFile, kSystemDataFile, kMiscFile, kMultiplierFile, kBidDirectoryFile},
+       .writes = {kItemFile}},
+  };
+}
+
+std::vector<Scenario> CustomizingJobs() {
+  const std::string f1 = Extended(Scan::F1), f2 = Extended(Scan::F2);
+  return {
+      {.name = "CustomizPrint",
+       .program = "customiz",
+       .keys = "|1|1|h|1|2|1|3|p|q",
+       .reads = {kConfigFile, kSysInfoFile, kPrinterFile, kItemDataFile, kCategoryFile, kTapChart}},
+      {.name = "CustomizSwitch", .program = "customiz", .keys = "|4|y|q", .writes = {kSysInfoFile}},
+      {.name = "CustomizDisplay", .program = "customiz", .keys = "|6|y|n|\033", .writes = {kConfigFile}},
+      {.name = "CustomizBackup",
+       .program = "customiz",
+       .keys = "|2|2|\r|q",
+       .writes = {kCategoryBackup},
+       .success = "Backup Complete."},
+      {.name = "CustomizRestore",
+       .program = "customiz",
+       .keys = "|3|2|y|y|\r|q",
+       .writes = {kCategoryFile},
+       .success = "Restore Complete.",
+       .prepare =
+           [](const Installation& installation) { installation.Write(kCategoryBackup, "older labels"); }},
+      {.name = "CustomizItems",
+       .program = "customiz",
+       .keys = "|a|y110\r|n|y7\r|y|\r|s|\r|q",
+       .reads = {kItemDataFile},
+       .writes = {kItemDataFile}},
+      {.name = "CustomizCategories",
+       .program = "customiz",
+       .keys = "|c|yNew\r|\033|s|\r|q",
+       .reads = {kCategoryFile},
+       .writes = {kCategoryFile},
+       .success = "Changes saved."},
+      {.name = "CustomizLabels",
+       .program = "customiz",
+       .keys = "|d|y|y|\r",
+       .reads = {kMasterMap},
+       .success = "now has the original shipped labels"},
+      {.name = "CustomizTapChart",
+       .program = "customiz",
+       .keys = "|e|2|1\r1\rnew\rs|q|q",
+       .reads = {kTapChart},
+       .writes = {kTapChart},
+       .success = "Save Completed"},
+      {.name = "CustomizNotePad",
+       .program = "customiz",
+       .keys = "|" + f2 + "more" + f1 + " " + f2 + "|q",
+       .reads = {kNoteFile, kNoteHelpFile},
+       .writes = {kNoteFile}},
+      {.name = "CustomizPad",
+       .program = "customiz",
+       .keys = "|e|q",
+       .reads = {kPadMacros},
+       .success = "Korlet",
+       .prepare = With(Toggle::PadInUse)},
+  };
 }
 
 }  // namespace
@@ -164,12 +223,14 @@ std::string Scenario::Keys(const std::function<char()>& answer) const {
 
 Launch Scenario::SetUp(const Installation& installation) const {
   if (prepare) prepare(installation);
-  return Launch::Of(installation, program);
+  // Nothing comes from this pad, but it lets the driver start.
+  return Launch::Of(installation, program).With("KV_PAD", "/dev/null");
 }
 
 std::vector<Scenario> Scenarios() {
   std::vector<Scenario> all;
-  for (const auto& jobs : {SystemJobs(), TableJobs(), TakeOffJobs()}) all.insert(all.end(), jobs.begin(), jobs.end());
+  for (const auto& jobs : {SystemJobs(), TableJobs(), TakeOffJobs(), CustomizingJobs()})
+    all.insert(all.end(), jobs.begin(), jobs.end());
   return all;
 }
 

@@ -16,7 +16,9 @@ struct Scenario {
 
   Launch SetUp(const sample::Installation& installation) const;
 
-  friend std::ostream& operator<<(std::ostream& stream, const Scenario& scenario) { return stream << scenario.name; }
+  friend std::ostream& operator<<(std::ostream& stream, const Scenario& scenario) {
+    return stream << scenario.name;
+  }
 
   std::string name;
   std::string program;

@@ -22,7 +22,8 @@ Trial Try(const Scenario& scenario, int fault_at, bool kills) {
       files.push_back(disk.Exists(path) ? std::optional(disk.Read(path)) : std::nullopt);
     return files;
   };
-  Launch launch = scenario.SetUp(disk).With("LD_PRELOAD", KV_FAULT_SHIM).With("KV_FAULT_AT", IntToStr(fault_at));
+  Launch launch =
+      scenario.SetUp(disk).With("LD_PRELOAD", KV_FAULT_SHIM).With("KV_FAULT_AT", IntToStr(fault_at));
   if (kills) launch = launch.With("KV_FAULT_KILLS", "1");
   return {contents(), RunScripted(launch, scenario.Keys([] { return ' '; })), contents()};
 }
@@ -35,7 +36,8 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
   ASSERT_EQ(sound.run.exit_code, 0) << sound.run.errors << sound.run.output;
   ASSERT_THAT(sound.run.output, HasSubstr(scenario.success));
   for (std::size_t i = 0; i < scenario.writes.size(); ++i)
-    ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n" << sound.run.output;
+    ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n"
+                                                   << sound.run.output;
   if (scenario.writes.empty()) return;
 
   for (const bool kills : {false, true}) {
@@ -45,9 +47,11 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
         EXPECT_GT(fault_at, 1) << "no fault was made";
         break;
       }
-      SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors, Mid(trial.run.output, Length(trial.run.output) - 600)));
+      SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors,
+                          Mid(trial.run.output, Length(trial.run.output) - 600)));
       for (std::size_t i = 0; i < scenario.writes.size(); ++i)
-        EXPECT_TRUE(trial.after[i] == sound.before[i] || trial.after[i] == sound.after[i]) << scenario.writes[i];
+        EXPECT_TRUE(trial.after[i] == sound.before[i] || trial.after[i] == sound.after[i])
+            << scenario.writes[i];
       if (kills) continue;
       EXPECT_GE(trial.run.exit_code, 0);
       EXPECT_TRUE(trial.run.output != sound.run.output) << "the user was not told";
@@ -56,7 +60,8 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kv::test
