@@ -108,7 +108,14 @@ TEST(SysEdit, AFullDiskOrADeadPrinterIsReportedAndLosesNothing) {
 TEST(SysEdit, RunsOnATerminal) {
   const TempInstallation disk;
   TerminalRun run(Launch::Of(disk, "sysedit"), {.rows = 24});
-  run.Answer("Tab for next page", "x" + Tty::Down);
+  run.WaitFor("Tab for next page");
+  for (const auto& [row, text] : {std::pair{15, ""},
+                                  {16, "Type an A to change a field"},
+                                  {17, ""},
+                                  {18, "                             Tab for next page )"},
+                                  {19, ""}})
+    EXPECT_EQ(run.Row(row).substr(0, Length(text)), text) << row;
+  run.Send("x" + Tty::Down);
   run.WaitFor(" ►  DATA=");
   run.Send(
       "eQ:\\typo\025"

@@ -137,8 +137,10 @@ class RecordEditor {
     screen_.S_GotoXY(64, screen_.S_WhereY() - 2);
   }
 
+  // Each of the closing lines is followed by an empty one.
   void DrawHotLine(int indent, std::string_view text) {
     screen_.S_WriteHi(Blanks(indent), text);
+    screen_.S_WriteLn();
     screen_.S_WriteLn();
   }
 
