@@ -41,6 +41,7 @@ std::vector<Job> AllJobs() {
            AsmListJobs(),
            RecordToolJobs(),
            TableToolJobs(),
+           SpreadsheetJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());
   return jobs;

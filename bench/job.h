@@ -38,5 +38,6 @@ std::vector<Job> DiscountJobs();
 std::vector<Job> AsmListJobs();
 std::vector<Job> RecordToolJobs();
 std::vector<Job> TableToolJobs();
+std::vector<Job> SpreadsheetJobs();
 
 }  // namespace kv::bench

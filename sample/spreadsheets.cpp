@@ -19,7 +19,8 @@ std::uint32_t Crc32(std::string_view bytes) {
   return ~crc;
 }
 
-// A worksheet with labels down its first column.
+}  // namespace
+
 std::string WorksheetOf(const std::vector<std::string>& labels) {
   enum Kind { Begin = 0, End = 1, Label = 15 };
   const auto record = [](Kind kind, const std::string& body) {
@@ -30,8 +31,6 @@ std::string WorksheetOf(const std::vector<std::string>& labels) {
     bytes += record(Label, Concat('\xFF', Word16(0), Word16(row), '\'', labels[row], '\0'));
   return bytes + record(End, "");
 }
-
-}  // namespace
 
 std::string ZipOf(std::string_view name, std::string_view contents) {
   constexpr int kVersion = 10;
