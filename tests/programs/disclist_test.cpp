@@ -141,6 +141,42 @@ TEST(DiscList, EachFailureEndsInItsMessage) {
   }
 }
 
+TEST(DiscList, GoingOnPastAFailedLoadStopsAtTheFirstGroup) {
+  Rig rig(WriteBid);
+  rig.disk.Remove(kTemplateFile);
+  EXPECT_EQ(rig.Run("y" + Blanks(4) + kCtrlA + " ", DiscountListMain), 0);
+  EXPECT_THAT(rig.Boxes(), ElementsAre(HasSubstr("TPLATES.TXT"), testing::_, testing::_,
+                                       "ReadDgTab: unable to get discount table",
+                                       "GetDiscInfo: called before table read"));
+  EXPECT_THAT(rig.printer.printed, EndsWith(kHeading));
+}
+
+TEST(DiscList, FindsATemplateThatHasMovedAndSavesItsPlace) {
+  Rig rig(WriteBid);
+  const std::string map = rig.disk.Read(kBidMap);
+  const std::string templates = rig.disk.Read(kTemplateFile);
+  const std::string above = "# EARLIER 0\r\nID\r\nQU\r\n";
+  rig.disk.Write(kTemplateFile, templates.substr(0, 1) + above + templates.substr(1));
+
+  EXPECT_EQ(rig.Run("y", DiscountListMain), 0);
+  EXPECT_THAT(rig.printer.printed, HasSubstr(kHeading + kCopper));
+  EXPECT_THAT(rig.Boxes(), testing::IsEmpty());
+  // Only the template's place in DISCGRP's record has changed, and by what was written above it.
+  const std::size_t place = map.find("\7DISCGRP") + 99;
+  ASSERT_EQ(place % 134, 99U);
+  std::uint32_t position = 0;
+  for (int n = 3; n >= 0; --n) position = position << 8 | static_cast<unsigned char>(map[place + n]);
+  position += Length(above);
+  std::string moved = map;
+  for (int n = 0; n < 4; ++n) moved[place + n] = static_cast<char>(position >> 8 * n);
+  EXPECT_EQ(rig.disk.Read(kBidMap), moved);
+
+  rig.printer.printed.clear();
+  rig.Run("y", DiscountListMain);
+  EXPECT_THAT(rig.printer.printed, HasSubstr(kHeading + kCopper));
+  EXPECT_EQ(rig.disk.Read(kBidMap), moved);
+}
+
 TEST(DiscList, StopsBeforeItsFirstScreenWithoutABid) {
   Rig rig(WriteBid);
   rig.disk.ChangeSys([](SysInfoRec& sys) { sys.Set(SysInfoRec::BidNum, 0); });
