@@ -144,6 +144,14 @@ TEST_F(FileExam, ARecordThatCannotBeReadIsNeverWritten) {
   }
 }
 
+TEST_F(FileExam, AScriptedRevisionIsWrittenBack) {
+  std::string bytes = disk.Read(kMultiplierFile);
+  const ScriptedRun run = RunScripted(Launch::Of(disk, "fileexam"), "c\rnu2rl77\rcy\rqn");
+  EXPECT_EQ(run.exit_code, 0);
+  bytes.replace(2 * 5, 5, "\x4D\0\0\1\1"s);
+  EXPECT_EQ(disk.Read(kMultiplierFile), bytes);
+}
+
 TEST_F(FileExam, AsksForAnotherBidOrTakesAnotherPrefix) {
   disk.Write(R"(A:\TO0012.ITM)", disk.Read(kItemFile));
   disk.Write(R"(C:\OLD\TO0012.SYS)", "OK");

@@ -38,6 +38,7 @@ TEST(NilStrip, StripsOnlyQuantitiesThatAreBlankOrZero) {
     const ScriptedRun run = RunScripted(Launch::Of(disk, "nilstrip"), "y ");
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_THAT(run.output, HasSubstr(c.told));
+    EXPECT_THAT(run.output, Not(HasSubstr("ConvUnit")));  // a quantity that is no number is no error
     EXPECT_EQ(disk.Read(kItemFile), ItemFile(std::ssize(c.after) + 1, c.after));
     EXPECT_TRUE(std::filesystem::is_empty(disk.HostPath(sample::kTmpDir)));
   }
