@@ -42,6 +42,7 @@ std::vector<Job> AllJobs() {
            RecordToolJobs(),
            TableToolJobs(),
            SpreadsheetJobs(),
+           CustomizJobs(),
        })
     jobs.insert(jobs.end(), group.begin(), group.end());
   return jobs;

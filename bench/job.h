@@ -39,5 +39,6 @@ std::vector<Job> AsmListJobs();
 std::vector<Job> RecordToolJobs();
 std::vector<Job> TableToolJobs();
 std::vector<Job> SpreadsheetJobs();
+std::vector<Job> CustomizJobs();
 
 }  // namespace kv::bench
