@@ -117,7 +117,8 @@ class Customizer {
     if (label_reset_requested_) s_.sysdata.GetPath("TOOLS");
   }
 
-  // Starting the digitizer again reads the imperial menu, whatever the bid's units.
+  // Starting the digitizer again reads the imperial menu, whatever the bid's units. An installation without a
+  // digitizer keeps it off here too, so that the tool is worked from the keyboard.
   void UseTapChartTool() {
     if (pen_.dg.PadInUse())
       return s_.errors.ErrorBox("You can not access the Korlet from here. Use TakeOff", Severity::Warning);

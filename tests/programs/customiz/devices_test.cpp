@@ -30,6 +30,14 @@ struct CustomizRun : testing::Test {
     return Program().With("KV_COM1", tablet.Path());
   }
 
+  // Started from a path that holds WXLT.
+  Launch FromWxlt(Launch launch) const {
+    const std::filesystem::path link = disk.Root() / "WXLT-customiz";
+    std::filesystem::create_symlink(ProgramPath("customiz"), link);
+    launch.command = {link};
+    return launch;
+  }
+
   // The middle of a box. Rows count from the top.
   void Touch(int row, int column) const {
     const auto digits = [](int number) { return PadLeft(IntToStr(number), 4, '0'); };
@@ -112,14 +120,20 @@ TEST_F(CustomizRun, IsWorkedByThePad) {
 }
 
 TEST_F(CustomizRun, StartedFromWxltItLeavesTheDigitizerUntilOptionE) {
-  const std::filesystem::path link = disk.Root() / "WXLT-customiz";
-  std::filesystem::create_symlink(ProgramPath("customiz"), link);
-  Launch launch = WithDigitizer();
-  launch.command = {link};
+  const Launch launch = FromWxlt(WithDigitizer());
   EXPECT_EQ(RunScripted(launch, "Q").exit_code, 0);
   EXPECT_EQ(tablet.Heard(), "");
   EXPECT_EQ(RunScripted(launch, "EQQ").exit_code, 0);
   EXPECT_THAT(tablet.Heard(), HasSubstr("RS"));
+}
+
+// There option E is the digitizer's first start, and the installation says that it has none.
+TEST_F(CustomizRun, OptionEWorksFromTheKeyboardWithoutADigitizer) {
+  disk.SetToggle(Toggle::PipingMenus, true);
+  disk.Write(kDataDir + "PMI.TXT", TapChartFile({{"old"}}));
+  EXPECT_EQ(RunScripted(FromWxlt(Program().With("KV_COM1", tablet.Path())), "E21\r1\rnew\rSQQ").exit_code, 0);
+  EXPECT_EQ(tablet.Heard(), "");
+  EXPECT_THAT(disk.Read(kDataDir + "PMI.TXT"), HasSubstr("\r\nnew        "));
 }
 
 }  // namespace
