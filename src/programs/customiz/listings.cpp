@@ -59,7 +59,8 @@ using Band = std::array<std::string, TapChartGrid::kRows>;
 
 Band ReadBand(TextReader& text) {
   Band band;
-  for (auto line = band.rbegin(); line != band.rend(); ++line) *line = Checked(text.ReadLine());
+  for (std::string& line : band) line = Checked(text.ReadLine());
+  std::reverse(band.begin(), band.end());
   return band;
 }
 
