@@ -20,6 +20,9 @@ bool InitTable(Context& c) {
   return true;
 }
 
+// QU: the loader stops behind it.
+bool FinishUp(Context& /*c*/) { return true; }
+
 bool DoNothing(Context& /*c*/) { return true; }
 
 bool SetOppError(Context& c) { c.errors.FatalStop("Parser: unexpected Set Opp. command"); }
@@ -31,7 +34,7 @@ struct TemplateCommand {
 };
 
 constexpr auto kCommands = std::to_array<TemplateCommand>({
-    {kQuit, DoNothing},
+    {kQuit, FinishUp},
     {"HL", HorizLn},
     {"ST", SetTabs},
     {kGetTable, GetTable},
