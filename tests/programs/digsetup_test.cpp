@@ -111,6 +111,10 @@ TEST_F(DigSetup, EchoesTheDigitizerAndHandsOverToPadProbe) {
   tablet.Send("11234 05678 \r\n\033[2J\a" + Repeat('x', 75) + "wrapped\r");
   run.WaitFor("11234 05678\n←[2J•" + Repeat('x', 75) + "\nwrapped");
 
+  // Many times what the ring holds, and not a whole number of rows: a byte lost moves the end.
+  tablet.Send(Repeat('y', 80 * 60 + 37) + "end\r");
+  run.WaitFor(Repeat('y', 37) + "end");
+
   run.Send("d");
   run.Answer("ABOUT TO CHAIN WITH", kEnter);
   run.Answer("Type any key to continue", " ");
