@@ -405,6 +405,9 @@ TEST_F(TabPack, TheDebugReportGoesWhereItIsAskedTo) {
   EXPECT_EQ(disk.Read(R"(C:\XB\D.TXT)"),
             "\rTable body stays in place,  new rec_loc = 2\rMoving table body,  new rec_loc = 3"
             "\r\rBytes recovered:5\r\nBytes in use (not including header):4\r\n");
+  EXPECT_THAT(Transcript(), AllOf(HasSubstr("( 0 ) .\nTable body stays in place,  new rec_loc = 2.\n"
+                                            "Moving table body,  new rec_loc = 3"),
+                                  HasSubstr("Bytes recovered: 5\nBytes in use (not including header): 4")));
 
   Install(store);
   Run(Extended(Scan::Left) + "SM\r", CompressTables);

@@ -35,21 +35,18 @@ void PackProgress::BeginMoving() {
 void PackProgress::ShowMove(const BodyMove& move) {
   const std::string_view entry =
       move.Moved() ? "Moving table body,  new rec_loc = " : "Table body stays in place,  new rec_loc = ";
-  if (debug_to_screen_) {
-    screen_.S_WriteLn();
-    screen_.S_Write(entry, move.rec_loc);
-    return;
-  }
-  ShowProgress();
+  if (!debug_to_screen_) ShowProgress();
+  if (!Debugging()) return;
+  screen_.S_WriteLn();
+  screen_.S_Write(entry, move.rec_loc);
   if (debug_output_) held_back_ += Concat('\r', entry, move.rec_loc);
 }
 
 void PackProgress::ShowTotals(std::int64_t bytes_freed, std::int64_t bytes_in_use) {
-  if (debug_to_screen_) {
-    screen_.S_WriteLn();
-    screen_.S_WriteLn("Bytes recovered: ", bytes_freed);
-    screen_.S_WriteLn("Bytes in use (not including header): ", bytes_in_use);
-  }
+  if (!Debugging()) return;
+  screen_.S_WriteLn();
+  screen_.S_WriteLn("Bytes recovered: ", bytes_freed);
+  screen_.S_WriteLn("Bytes in use (not including header): ", bytes_in_use);
   if (!debug_output_) return;
   Checked(debug_output_->Write(std::exchange(held_back_, {})));
   Checked(debug_output_->WriteLn(Concat("\r\rBytes recovered:", bytes_freed)));

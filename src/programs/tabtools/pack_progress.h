@@ -20,6 +20,8 @@ class PackProgress {
   PackProgress(const PackProgress&) = delete;
   PackProgress& operator=(const PackProgress&) = delete;
 
+  // The debug report is shown on the screen too. When it goes nowhere else, it takes the place of the
+  // progress marks while the bodies move.
   void DebugToScreen() { debug_to_screen_ = true; }
   void DebugTo(TextWriter output) { debug_output_.emplace(std::move(output)); }
 
@@ -32,6 +34,8 @@ class PackProgress {
   void ShowTotals(std::int64_t bytes_freed, std::int64_t bytes_in_use);
 
  private:
+  bool Debugging() const { return debug_to_screen_ || debug_output_.has_value(); }
+
   ShadowScreen& screen_;
   int marks_ = 0;
   bool debug_to_screen_ = false;
