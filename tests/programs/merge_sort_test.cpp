@@ -21,7 +21,7 @@ struct MergeSortTest : RigTest {
   std::vector<Fields> Sort(const std::vector<SortItem>& items, int reserve, std::string_view keys = "") {
     std::vector<Fields> sorted;
     exit_code = Run(keys, [&](Services& s) {
-      MergeSort sort(s, kTmpDir, reserve);
+      MergeSort sort(s, directory, reserve);
       for (const SortItem& item : items) sort.AddRec(item);
       sort.DoneAdding();
       sort.BeginReading();
@@ -31,6 +31,7 @@ struct MergeSortTest : RigTest {
     return sorted;
   }
 
+  std::string directory = kTmpDir;
   int exit_code = 0;
 };
 
@@ -87,6 +88,18 @@ TEST_F(MergeSortTest, EndsTheProgramWhenItCannotGoOn) {
   files.Fail(FileStep::Write, "TMP3");
   EXPECT_THAT(Sort(four, kReserveForThree), ElementsAre());
   EXPECT_EQ(exit_code, 101);
+}
+
+TEST_F(MergeSortTest, MeasuresTheRoomOnTheWorkDirectorysDrive) {
+  const std::vector<SortItem> four(4);
+  disk.MakeDirectory(R"(A:\WORK)");
+  directory = R"(A:\WORK\)";
+  files.free_space = 43;
+  files.free_space_on = "C:";
+  EXPECT_EQ(Sort(four, kReserveForThree).size(), 4U);
+  files.free_space_on = "A:";
+  EXPECT_THAT(Sort(four, kReserveForThree, " "), ElementsAre());
+  EXPECT_THAT(Boxes(), ElementsAre("MSRT3:Check4Room: Not Enough room."));
 }
 
 }  // namespace

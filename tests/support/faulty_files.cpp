@@ -68,7 +68,7 @@ Io<> FaultyFiles::Rename(std::string_view source, std::string_view target) {
 }
 
 Io<std::int64_t> FaultyFiles::FreeSpace(std::string_view path) {
-  return free_space ? *free_space : real_.FreeSpace(path);
+  return free_space && path.starts_with(free_space_on) ? *free_space : real_.FreeSpace(path);
 }
 
 }  // namespace kv::test

@@ -34,7 +34,9 @@ class FaultyFiles : public FileSystem {
     return Io<>();
   };
 
+  // What FreeSpace gives for the paths that start with `free_space_on`.
   std::optional<std::int64_t> free_space;
+  std::string free_space_on;
 
  private:
   FileSystem& real_;
