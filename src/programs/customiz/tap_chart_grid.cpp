@@ -43,20 +43,23 @@ void TapChartGrid::SetCell(int row, int column, std::string_view text) {
   cell_lines_ = std::max(cell_lines_, (column - 1) / kBandColumns * kRows + row);
 }
 
-// A band is as wide as its longest line, so that no cell lands on another. False for a cell beyond the grid.
+// The cells land where the digitizer puts them: a band starts after the last cell of the line that ended the
+// band before. False for a cell beyond the grid, and for a cell that the next band covers, which the
+// digitizer never types and a save would move.
 bool TapChartGrid::TakeCells(std::span<const std::string> lines) {
   int row = 0;
   int band_start = 0;
-  int band_end = 0;
+  int widest = 0;  // the last column that a cell has reached
   for (const std::string& line : lines) {
     row = row % kRows + 1;
-    if (row == 1) band_start = band_end;
+    if (row == 1 && widest > band_start) return false;
     int column = band_start;
     for (const std::string& cell : SplitCells(line, kCellWidth)) {
       if (++column > kColumns) return false;
       SetCell(row, column, cell);
     }
-    band_end = std::max(band_end, column);
+    widest = std::max(widest, column);
+    if (row == kRows) band_start = column;
   }
   return true;
 }

@@ -43,8 +43,11 @@ TEST_F(TapChartTool, LeavesTheFileAfterAnAbortOrAFailedSave) {
 }
 
 TEST_F(TapChartTool, RefusesAFileThatItCouldNotWriteBack) {
-  for (const std::string& text : {MarkedTextOf({"Vers. [4] 39 6 12"}), MarkedTextOf({"Vers. [4] 20 6 11"}),
-                                  MarkedTextOf({kVersion, Repeat('a', 40 * 11)}), std::string()}) {
+  const std::string two = "a          b          x", one = "c          x";
+  for (const std::string& text :
+       {MarkedTextOf({"Vers. [4] 39 6 12"}), MarkedTextOf({"Vers. [4] 20 6 11"}),
+        MarkedTextOf({kVersion, Repeat('a', 40 * 11)}),
+        MarkedTextOf({kVersion, two, two, two, two, two, one, "d          x"}), std::string()}) {
     disk.Write(kPiping, text);
     OnPiping("2 ");
     EXPECT_THAT(Boxes(), ElementsAre(kPiping + " is not a TapChart of 39 by 6 by 11."));
