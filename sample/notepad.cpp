@@ -17,7 +17,6 @@ void WriteNotePad(const Installation& installation) {
                          "  Arrows, Home, End   move              Insert      insert or overwrite",
                          "  PgUp, PgDn          turn the page     Tab         next tab stop",
                          "  Backspace, Delete   erase             Ctrl-N      new line",
-                         "                                        Ctrl-Y      delete the line",
                          "",
                          "  F2   save and quit                    F5   copy the line you came from",
                          "  F3   quit without saving              F6   insert the date and time",

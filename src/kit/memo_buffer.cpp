@@ -100,11 +100,6 @@ void MemoBuffer::Delete() {
   if (cursor_ < End()) Replace(cursor_, 1, {});
 }
 
-void MemoBuffer::DeleteLine() {
-  const int start = LineStart(cursor_);
-  Replace(start, std::min(LineEnd(cursor_) + 1, End()) - start, {});
-}
-
 int MemoBuffer::LineStart(int position) const {
   while (position > 0 && text_[position - 1] != '\n') --position;
   return position;

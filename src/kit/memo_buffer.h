@@ -62,9 +62,6 @@ class MemoBuffer {
   void Backspace();
   void Delete();
 
-  // The cursor's line goes, its line end with it, and the cursor starts the line that follows.
-  void DeleteLine();
-
  private:
   int LineStart(int position) const;
   int LineEnd(int position) const;

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace kv {
-namespace {
-
-constexpr char kDeleteLine = Key::Ctrl('Y');
-
-}  // namespace
 
 KeyWord MemoEditor::Edit() {
   while (true) {
@@ -53,7 +48,6 @@ bool MemoEditor::ObeyCharacter(char character, bool overwrite) {
     case Key::Enter: Check(buffer_.NewLine()); break;
     case Key::Tab: Check(buffer_.Tab(overwrite)); break;
     case Key::Backspace: buffer_.Backspace(); break;
-    case kDeleteLine: buffer_.DeleteLine(); break;
     default:
       if (static_cast<unsigned char>(character) < ' ' || character == Key::Clear) return false;
       Check(buffer_.Type(character, overwrite));

@@ -32,8 +32,6 @@ TEST_F(Memo, EditsAsItsKeysSay) {
       {"overwrite stops at the line end", "ab\r\ncd", kUp + kHome + kInsert + "xyz", "xyz\r\ncd"},
       {"backspace joins", "ab\r\ncd", kHome + "\b\b", "acd"},
       {"delete joins", "ab\ncd", kUp + kEnd + kDelete + kDelete, "abd"},
-      {"a line deleted with its end", "ab\r\ncd\r\nef", kUp + "\031x", "ab\r\nxef"},
-      {"the last line deleted", "ab\r\ncd", "\031x", "ab\r\nx"},
       {"nothing beyond the ends", "a", kDelete + kRight + kDown + kHome + "\b" + kLeft + kUp + "x", "xa"},
       {"arrows cross lines", "a\r\nb", kHome + kLeft + "1" + kRight + "2", "a1\r\n2b"},
       {"the column outlasts a short line", "abcd\r\n\r\nefg", kUp + kUp + "x", "abcxd\r\n\r\nefg"},
