@@ -54,9 +54,14 @@ class PagedSort {
     return item;
   }
 
+  // Whole records at a time, through a buffer, as a byte-wise swap is several times slower.
   void Exchange(int i, int j) {
     char* const one = pages_.ToChange(i, {j, j});
-    std::swap_ranges(one, one + sizeof(Item), pages_.ToChange(j, {i, i}));
+    char* const other = pages_.ToChange(j, {i, i});
+    Item held;
+    std::memcpy(&held, one, sizeof held);
+    std::memcpy(one, other, sizeof held);
+    std::memcpy(other, &held, sizeof held);
   }
 
   // Gives the ranges below and above the middle record's value.

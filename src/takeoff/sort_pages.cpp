@@ -1,6 +1,7 @@
 #include "takeoff/sort_pages.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace kv {
@@ -28,9 +29,15 @@ SortPages::SortPages(FileSystem& files, std::int64_t largest_block, int item_siz
   slots_.resize(std::max(free / kLargestPage + 1, kFewestSlots));
   std::int64_t units = free / kPageUnit / std::ssize(slots_);
   if (units > kMostUnalignedUnits) units -= units % kUnitsPerSector;
-  page_size_ = units * kPageUnit;
-  items_per_page_ = static_cast<int>(page_size_ / item_size);
-  if (items_per_page_ <= 0) throw SortFailure{SortResult::NoMemory};
+  const std::int64_t fitting = units * kPageUnit / item_size;
+  if (fitting <= 0) throw SortFailure{SortResult::NoMemory};
+  page_shift_ = std::countr_zero(std::bit_floor(static_cast<std::uint64_t>(fitting)));
+  page_size_ = (std::int64_t{1} << page_shift_) * item_size;
+
+  // Memory that is never written is never taken, so a small sort costs no more than its records.
+  arena_ = std::make_unique_for_overwrite<char[]>(slots_.size() * page_size_);
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+    slots_[slot].bytes = {arena_.get() + slot * page_size_, static_cast<std::size_t>(page_size_)};
 }
 
 SortPages::~SortPages() {
@@ -41,7 +48,7 @@ SortPages::~SortPages() {
 
 char* SortPages::Append() {
   if (count_ == std::numeric_limits<int>::max()) throw SortFailure{SortResult::TooManyItems};
-  if (count_ % items_per_page_ == 0) AddPage();
+  if (PlaceInPage(count_) == 0) AddPage();
   const int number = count_++;
   return ToChange(number, {number, number});
 }
@@ -54,16 +61,17 @@ void SortPages::AddPage() {
     Io<std::unique_ptr<File>> file = files_.Open(kWorkFileName, OpenMode::Create);
     if (!file) throw SortFailure{SortResult::NoWorkFile};
     work_file_ = *std::move(file);
+    // Changes went unrecorded in the arena, and none of the pages is in the work file yet.
+    for (Slot& written : slots_) written.changed = true;
   }
   if (page >= slots_.size()) Vacate(slot);
-  slot.bytes.resize(page_size_);
   slot.page = static_cast<int>(page);
   slot_of_page_.push_back(&slot);
 }
 
 SortPages::Slot& SortPages::BringIn(int page, Keep keep) {
   Slot& slot = *std::ranges::find_if(slots_, [&](const Slot& candidate) {
-    return candidate.page != keep.first / items_per_page_ && candidate.page != keep.second / items_per_page_;
+    return candidate.page != PageOf(keep.first) && candidate.page != PageOf(keep.second);
   });
   Vacate(slot);
   const Io<std::size_t> read = work_file_->ReadAt(page * page_size_, slot.bytes);
@@ -74,7 +82,7 @@ SortPages::Slot& SortPages::BringIn(int page, Keep keep) {
 }
 
 void SortPages::Vacate(Slot& slot) {
-  if (slot.changed && !work_file_->WriteAt(slot.page * page_size_, slot.bytes))
+  if (slot.changed && !work_file_->WriteAt(slot.page * page_size_, {slot.bytes.data(), slot.bytes.size()}))
     throw SortFailure{SortResult::WriteFailed};
   slot.changed = false;
   slot_of_page_[slot.page] = nullptr;

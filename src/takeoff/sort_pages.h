@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,11 @@ class SortPages {
 
   // These give a record's bytes, which stay where they are until another page is brought in.
   char* Append();
-  const char* ToRead(int number, Keep keep) { return BytesOf(number, EnsurePage(number, keep)); }
+  const char* ToRead(int number, Keep keep) {
+    return InArena() ? ArenaBytes(number) : BytesOf(number, EnsurePage(number, keep));
+  }
   char* ToChange(int number, Keep keep) {
+    if (InArena()) return ArenaBytes(number);
     Slot& slot = EnsurePage(number, keep);
     slot.changed = true;
     return BytesOf(number, slot);
@@ -55,17 +59,29 @@ class SortPages {
 
  private:
   struct Slot {
-    std::string bytes;
+    std::span<char> bytes;
     int page = 0;
     bool changed = false;
   };
 
-  Slot& EnsurePage(int number, Keep keep) {
-    Slot* const slot = slot_of_page_[number / items_per_page_];
-    return slot != nullptr ? *slot : BringIn(number / items_per_page_, keep);
+  // A page holds a power of two of records, since a division for every record that a comparison looks at
+  // would cost more than the comparison.
+  int PageOf(int number) const { return number >> page_shift_; }
+  int PlaceInPage(int number) const { return number & ((1 << page_shift_) - 1); }
+
+  // Until the records outgrow the slots, slot s holds page s, and the records lie side by side. A sort that
+  // fits in memory, which is the usual one, thus finds a record at once, and keeps no account of changes.
+  bool InArena() const { return !work_file_; }
+  char* ArenaBytes(int number) const {
+    return arena_.get() + static_cast<std::ptrdiff_t>(number) * item_size_;
   }
-  char* BytesOf(int number, Slot& slot) const {
-    return slot.bytes.data() + static_cast<std::ptrdiff_t>(number % items_per_page_) * item_size_;
+
+  Slot& EnsurePage(int number, Keep keep) {
+    Slot* const slot = slot_of_page_[PageOf(number)];
+    return slot != nullptr ? *slot : BringIn(PageOf(number), keep);
+  }
+  char* BytesOf(int number, const Slot& slot) const {
+    return slot.bytes.data() + static_cast<std::ptrdiff_t>(PlaceInPage(number)) * item_size_;
   }
 
   void AddPage();
@@ -74,9 +90,10 @@ class SortPages {
 
   FileSystem& files_;
   int item_size_;
-  int items_per_page_ = 0;
+  int page_shift_ = 0;
   std::int64_t page_size_ = 0;
   int count_ = 0;
+  std::unique_ptr<char[]> arena_;  // the slots' pages
   std::vector<Slot> slots_;
   std::vector<Slot*> slot_of_page_;  // null for a page that is only in the work file
   std::unique_ptr<File> work_file_;

@@ -6,7 +6,8 @@ namespace kv::test {
 namespace {
 
 TEST(PipeSize, ReadsTypedSizes) {
-  for (auto [text, eighths] : {std::pair{"1-1/2", 12}, {"3/4", 6}, {" 2 ", 16}, {"99-7/8", 799}, {"  ", 0}})
+  for (auto [text, eighths] :
+       {std::pair{"1-1/2", 12}, {"3/4", 6}, {" 2 ", 16}, {"99-7/8", 799}, {"  ", 0}, {"007 -1/8", 57}})
     EXPECT_EQ(*StrToSize(text), eighths) << text;
 }
 
@@ -16,7 +17,10 @@ TEST(PipeSize, SaysWhatIsWrongWithOtherTexts) {
                                {"-1/2", "Dash with no preceeding whole number"},
                                {"x-2/8", "Illegal fraction part."},
                                {"100", "Whole part too large."},
-                               {"1.5", "Illegal whole part."}})
+                               {"123456789012-1/4", "Whole part too large."},
+                               {"1.5", "Illegal whole part."},
+                               {"+1", "Illegal whole part."},
+                               {"1 2-1/2", "Illegal whole part."}})
     EXPECT_EQ(StrToSize(text).Message(), message) << text;
 }
 
@@ -26,7 +30,8 @@ TEST(PipeSize, PrintsInLineWithOtherSizes) {
                             {12, " 1-1/2"},
                             {32, " 4    "},
                             {100, "12-1/2"},
-                            {800, "99    "}})
+                            {800, "99    "},
+                            {807, "99-7/8"}})
     EXPECT_EQ(SizeToStr(size), text);
 }
 

@@ -39,8 +39,7 @@ void CountLine(Services& s, CountList& counts, const ItemRec& line, int number) 
 
 void PrintCounts(SafePrintObj& report, const CountList& counts) {
   for (const auto& [key, total] : counts)
-    report.P_WriteLn(PadRight(key.ID.Text(), 8), "    ", key.Dim.Text(), "    ",
-                     PadRight(IntToStr(total), 10));
+    report.P_WriteLn(Row({{key.ID.Text(), 8}, {"    "}, {key.Dim.Text()}, {"    "}, {IntToStr(total), 10}}));
 }
 
 }  // namespace

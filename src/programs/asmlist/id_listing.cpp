@@ -64,14 +64,20 @@ void CollectAsmLines(Services& s, RecordFile<ItemRec>& items, LineSort& sort) {
   ShowProgress(s.screen, "Sorting data. Please Wait.");
 }
 
-void PrintSortedRow(SafePrintObj& report, const SortRec& row) {
-  report.P_WriteLn(PadRight(row.ID.Text(), 10), "  ", PadRight(SizeToStr(row.Dim1), 7), "   ",
-                   PadRight(SizeToStr(row.Dim2), 7), ' ', PadRight(row.Qty.Text(), 6), "   ",
-                   PadRight(IntToStr(row.line), 10));
+void PrintSortedRow(SafePrintObj& report, const SortRec& row, std::string_view quantity) {
+  report.P_WriteLn(Row({{row.ID.Text(), 10},
+                        {"  "},
+                        {SizeToStr(row.Dim1), 7},
+                        {"   "},
+                        {SizeToStr(row.Dim2), 7},
+                        {" "},
+                        {quantity, 6},
+                        {"   "},
+                        {IntToStr(row.line), 10}}));
 }
 
 void PrintTotal(SafePrintObj& report, std::int64_t sum) {
-  if (sum > 1) report.P_WriteLn("  Total: ", PadRight(IntToStr(sum), 10));
+  if (sum > 1) report.P_WriteLn(Row({{"  Total: "}, {IntToStr(sum), 10}}));
 }
 
 // A quantity that is refused counts as 0.
@@ -83,11 +89,12 @@ void PrintSorted(Services& s, LineSort& sort) {
   std::int64_t sum = 0;
   for (SortRec previous; !sort.SortEnd();) {
     const SortRec row = sort.SortGet();
-    const std::optional<int> quantity = QuantityOf(row.Qty.Text());
+    const std::string quantity_text = row.Qty.Text();
+    const std::optional<int> quantity = QuantityOf(quantity_text);
     if (!quantity) s.errors.ErrorBox(Concat("Error in qty field in record ", row.line), Severity::Fatal);
     if (row.ID != previous.ID) PrintTotal(report, std::exchange(sum, 0));
     sum += quantity.value_or(0);
-    PrintSortedRow(report, row);
+    PrintSortedRow(report, row, quantity_text);
     previous = row;
   }
   PrintTotal(report, sum);

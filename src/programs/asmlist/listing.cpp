@@ -1,5 +1,7 @@
 #include "programs/asmlist/listing.h"
 
+#include <algorithm>
+
 #include "takeoff/bid_file_set.h"
 
 namespace kv::asmlist {
@@ -31,6 +33,19 @@ void ScanAssemblyLines(RecordFile<ItemRec>& items, const std::function<void(int)
     if (progress && number % kProgressStep == 0) progress(number);
     if (const ItemRec line = items.Read(number); IsAssemblyLine(line)) visit(line, number);
   }
+}
+
+std::string Row(std::initializer_list<Column> columns) {
+  const auto width_of = [](const Column& column) { return std::max(column.width, Length(column.text)); };
+  int width = 0;
+  for (const Column& column : columns) width += width_of(column);
+  std::string row(width, ' ');
+  int start = 0;
+  for (const Column& column : columns) {
+    column.text.copy(&row[start], column.text.size());
+    start += width_of(column);
+  }
+  return row;
 }
 
 void StartListing(Services& s, SafePrintObj& report, std::string_view title, std::string_view columns,

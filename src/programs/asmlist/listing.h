@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,16 @@ inline std::string AssemblyId(const ItemRec& line) { return Trim(line.Get(ItemRe
 
 // A whole number, with blanks around it.
 inline std::optional<int> QuantityOf(std::string_view text) { return ParseInt32(TrimRight(text)); }
+
+// A text padded with blanks on the right to a width, and never cut.
+struct Column {
+  std::string_view text;
+  int width = 0;
+};
+
+// The columns side by side. A listing prints one row for each of tens of thousands of lines, so the row is
+// made in one piece rather than from a padded copy of each column.
+std::string Row(std::initializer_list<Column> columns);
 
 // The title is completed with the project's name.
 void StartListing(Services& s, SafePrintObj& report, std::string_view title, std::string_view columns,
