@@ -116,6 +116,10 @@ TEST_F(AsmList, RefusedQuantitiesAndSizesCountAsNothing) {
   EXPECT_THAT(Boxes(), ElementsAre("Illegal dimension in line 2", "Error in qty field in record 2"));
   EXPECT_THAT(List("c" + kCtrlA), HasSubstr("A           1        5 "));
   EXPECT_THAT(Boxes(), ElementsAre("Illegal quantity in TakeOff record 2"));
+
+  machine.largest_block = 40;
+  EXPECT_THAT(List("c" + kCtrlA + kCtrlA), testing::EndsWith(Repeat('\xC4', 25) + "\r\n\f"));
+  EXPECT_THAT(Boxes(), ElementsAre("Not enough memory to make list", "Illegal quantity in TakeOff record 2"));
 }
 
 TEST_F(AsmList, TheLargestTakeOffSortsThroughTheWorkFileAndItsTotalsDoNotOverflow) {

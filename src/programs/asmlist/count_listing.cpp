@@ -22,9 +22,12 @@ constexpr int kCountNodeSize = 21;
 constexpr int kRuleLength = 25;
 constexpr char kLineCharacter = '\xC4';
 
+// Only a new pair of ID and size needs memory.
 void AddCount(Services& s, CountList& counts, const CountKey& key, int quantity) {
-  if (s.memory.TryGetMem(kCountNodeSize))
-    counts[key] += quantity;
+  if (const auto node = counts.find(key); node != counts.end())
+    node->second += quantity;
+  else if (s.memory.TryGetMem(kCountNodeSize))
+    counts.emplace(key, quantity);
   else
     s.errors.ErrorBox("Not enough memory to make list", Severity::Fatal);
 }
