@@ -8,12 +8,27 @@
 
 namespace kv {
 
+template <class Piece>
+inline constexpr bool kIsNumber = std::is_enum_v<Piece> ||
+                                  (std::is_integral_v<Piece> && !std::is_same_v<Piece, char>);
+
 // Joins texts, characters and numbers. Integers and enumerators are written in decimal.
 template <class... Pieces>
 std::string Concat(const Pieces&... pieces) {
+  // Room for all the pieces at once: the printed reports are made of tens of thousands of these.
+  [[maybe_unused]] const auto room = []<class Piece>(const Piece& piece) -> std::size_t {
+    constexpr std::size_t kLongestNumber = 20;
+    if constexpr (kIsNumber<Piece>)
+      return kLongestNumber;
+    else if constexpr (std::is_same_v<Piece, char>)
+      return 1;
+    else
+      return std::string_view(piece).size();
+  };
   std::string text;
+  text.reserve((std::size_t{0} + ... + room(pieces)));
   [[maybe_unused]] const auto append = [&text]<class Piece>(const Piece& piece) {
-    if constexpr (std::is_enum_v<Piece> || (std::is_integral_v<Piece> && !std::is_same_v<Piece, char>))
+    if constexpr (kIsNumber<Piece>)
       text += std::to_string(static_cast<long long>(piece));
     else
       text += piece;
