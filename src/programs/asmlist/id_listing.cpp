@@ -1,6 +1,7 @@
 #include "programs/asmlist/id_listing.h"
 
 #include <cstdint>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -43,10 +44,33 @@ void ListInLineOrder(Services& s, RecordFile<ItemRec>& items) {
   EndListing(report);
 }
 
+// A take-off has a few sizes and tens of thousands of lines, so each size is read and written once.
+class SizeTexts {
+ public:
+  // Refused texts are not kept, as each line that has one is to be shown in the box.
+  Result<PipeSize> Read(std::string_view text) {
+    const ShortText key(text);
+    if (const auto known = sizes_.find(key); known != sizes_.end()) return known->second;
+    Result<PipeSize> size = StrToSize(text);
+    if (size) sizes_.emplace(key, *size);
+    return size;
+  }
+
+  const std::string& Written(PipeSize size) {
+    auto [place, added] = texts_.try_emplace(size);
+    if (added) place->second = SizeToStr(size);
+    return place->second;
+  }
+
+ private:
+  std::map<ShortText, PipeSize> sizes_;  // by the five characters of a dimension
+  std::map<PipeSize, std::string> texts_;
+};
+
 // A dimension that is refused counts as no size.
-SortRec SortRecOf(const ItemRec& line, int number, ErrorReporter& errors) {
+SortRec SortRecOf(const ItemRec& line, int number, SizeTexts& sizes, ErrorReporter& errors) {
   const auto size_in = [&](CharsField field) {
-    const Result<PipeSize> size = StrToSize(line.Get(field));
+    const Result<PipeSize> size = sizes.Read(line.Get(field));
     if (!size) errors.ErrorBox(Concat("Illegal dimension in line ", number), Severity::Fatal);
     return static_cast<std::int16_t>(size ? *size : 0);
   };
@@ -58,18 +82,19 @@ SortRec SortRecOf(const ItemRec& line, int number, ErrorReporter& errors) {
 }
 
 void CollectAsmLines(Services& s, RecordFile<ItemRec>& items, LineSort& sort) {
+  SizeTexts sizes;
   ScanAssemblyLines(
       items, [&](int number) { ShowProgress(s.screen, Concat("Record: ", number)); },
-      [&](const ItemRec& line, int number) { sort.SortPut(SortRecOf(line, number, s.errors)); });
+      [&](const ItemRec& line, int number) { sort.SortPut(SortRecOf(line, number, sizes, s.errors)); });
   ShowProgress(s.screen, "Sorting data. Please Wait.");
 }
 
-void PrintSortedRow(SafePrintObj& report, const SortRec& row, std::string_view quantity) {
+void PrintSortedRow(SafePrintObj& report, const SortRec& row, std::string_view quantity, SizeTexts& sizes) {
   report.P_WriteLn(Row({{row.ID.Text(), 10},
                         {"  "},
-                        {SizeToStr(row.Dim1), 7},
+                        {sizes.Written(row.Dim1), 7},
                         {"   "},
-                        {SizeToStr(row.Dim2), 7},
+                        {sizes.Written(row.Dim2), 7},
                         {" "},
                         {quantity, 6},
                         {"   "},
@@ -86,6 +111,7 @@ void PrintSorted(Services& s, LineSort& sort) {
   SafePrintObj report(s.printing);
   StartListing(s, report, kTitle, " ID          Dim1     Dim2    Qty     Line",
                "------      -------   -----   ----    -----");
+  SizeTexts sizes;
   std::int64_t sum = 0;
   for (SortRec previous; !sort.SortEnd();) {
     const SortRec row = sort.SortGet();
@@ -94,7 +120,7 @@ void PrintSorted(Services& s, LineSort& sort) {
     if (!quantity) s.errors.ErrorBox(Concat("Error in qty field in record ", row.line), Severity::Fatal);
     if (row.ID != previous.ID) PrintTotal(report, std::exchange(sum, 0));
     sum += quantity.value_or(0);
-    PrintSortedRow(report, row, quantity_text);
+    PrintSortedRow(report, row, quantity_text, sizes);
     previous = row;
   }
   PrintTotal(report, sum);
