@@ -111,15 +111,17 @@ TEST_F(AsmList, CountsByIdLibraryAndFirstDimension) {
 }
 
 TEST_F(AsmList, RefusedQuantitiesAndSizesCountAsNothing) {
-  sample::WriteTakeOff(disk, {Use("A", "1", "", "5"), Use("A", "1", "x", "12 3")});
-  EXPECT_THAT(List("is" + kCtrlA + kCtrlA), HasSubstr("  Total: 5 "));
-  EXPECT_THAT(Boxes(), ElementsAre("Illegal dimension in line 2", "Error in qty field in record 2"));
+  sample::WriteTakeOff(disk, {Use("A", "1", "", "5"), Use("A", "1", "x", "12 3"), Use("B", "x", "", "1")});
+  EXPECT_THAT(List("is" + kCtrlA + kCtrlA + kCtrlA), HasSubstr("  Total: 5 "));
+  EXPECT_THAT(Boxes(), ElementsAre("Illegal dimension in line 2", "Illegal dimension in line 3",
+                                   "Error in qty field in record 2"));
   EXPECT_THAT(List("c" + kCtrlA), HasSubstr("A           1        5 "));
   EXPECT_THAT(Boxes(), ElementsAre("Illegal quantity in TakeOff record 2"));
 
   machine.largest_block = 40;
-  EXPECT_THAT(List("c" + kCtrlA + kCtrlA), testing::EndsWith(Repeat('\xC4', 25) + "\r\n\f"));
-  EXPECT_THAT(Boxes(), ElementsAre("Not enough memory to make list", "Illegal quantity in TakeOff record 2"));
+  EXPECT_THAT(List("c" + kCtrlA + kCtrlA + kCtrlA), testing::EndsWith(Repeat('\xC4', 25) + "\r\n\f"));
+  EXPECT_THAT(Boxes(), ElementsAre("Not enough memory to make list", "Illegal quantity in TakeOff record 2",
+                                   "Not enough memory to make list"));
 }
 
 TEST_F(AsmList, TheLargestTakeOffSortsThroughTheWorkFileAndItsTotalsDoNotOverflow) {
