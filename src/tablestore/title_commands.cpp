@@ -27,7 +27,7 @@ bool DisText(Context& c) {
 
 bool CentredText(Context& c) {
   const std::optional<int> width = c.args.Number();
-  if (!IsColumn(width)) return c.Fail(kBadTextNumber);
+  if (!width || *width >= TabLine::kWidth) return c.Fail(kBadTextNumber);
   const std::string text = c.LabelText();
   if (*width < Length(text)) return c.Fail("Parser: Center width too small in DisText.");
   return AppendToLine(c, 0, Blanks((*width - Length(text)) / 2) + text);

@@ -176,6 +176,7 @@ TEST_F(TableTest, ABadCommandFailsTheLoadWithItsReport) {
            {"TX 140 x", "Procedure DisText"},
            {"TN -1 x", "Procedure DisText"},
            {"TC 2 wide", "Center width too small"},
+           {"TC -1 x", "Center width too small"},
            {"HL 100 40 -", "HorizLn (len)"},
            {"HC 0 4 --", "HL char wrong length"},
            {"ST M 1 0", "Duplicate section name 'M'"},
