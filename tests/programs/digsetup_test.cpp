@@ -56,6 +56,14 @@ TEST_F(DigSetup, EachCommandWritesItsKeys) {
   EXPECT_FALSE(disk.Sys().IsOn(Toggle::PadInUse));
 }
 
+TEST_F(DigSetup, AnswersABeepQuestionOnItsLine) {
+  After({}, "sny");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("large digi\nDo you want to turn beeps ON? Ok, we'll leave it as it is\n"
+                        "Current setting is to make beeps for Korlet\n"
+                        "Do you want to turn OFF beeps? \nOk, it's done!\n"));
+}
+
 TEST_F(DigSetup, UsesTheConfigurationThatTheProgramsLoad) {
   const std::string in_root = disk.Read(kConfigFile);
   const std::string elsewhere = R"(C:\EST\XB\DATA\KVT.TXT)";

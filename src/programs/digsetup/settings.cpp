@@ -74,27 +74,30 @@ void ShowCfgLine(Services& s, std::string_view key, std::string_view lead,
     s.console.WriteLn(lead, *line);
 }
 
+// A failure is told on the line of the question.
 void SetDgType(Services& s, std::string_view type, int baud) {
   Result<bool> written = SetKey(s, "DgType", type);
   if (written) written = SetKey(s, "DgBaud", baud);
-  s.console.WriteLn();
   if (!written) return s.console.WriteLn(written.Message());
   s.sysdata.SetToggle(Toggle::PadInUse, false);
+  s.console.WriteLn();
   s.console.WriteLn("Ok! It's changed. To return to Main Menu, press any non-command letter.");
 }
 
+// The answer is told on the line of the question.
 void SetDgBeeps(Services& s, const BeepKeys& keys) {
   const std::string line = CfgLineOrEmpty(s, keys.count_key);
   const bool on = line.empty() ? keys.on_when_absent : line != Concat(keys.count_key, "=0");
   s.console.WriteLn(
       on ? "Current setting is to make beeps for " : "Current setting is to NOT make beeps for ",
       keys.device);
-  if (!AskYes(s, on ? "Do you want to turn OFF beeps? " : "Do you want to turn beeps ON? "))
+  if (AskKey(s, on ? "Do you want to turn OFF beeps? " : "Do you want to turn beeps ON? ") != 'Y')
     return s.console.WriteLn("Ok, we'll leave it as it is");
 
-  if (Succeeded(s, SetKey(s, keys.count_key, on ? 0 : keys.count_when_on)) &&
-      Succeeded(s, SetKey(s, keys.frequency_key, kBeepFrequency)))
-    s.console.WriteLn("Ok, it's done!");
+  const bool done = Succeeded(s, SetKey(s, keys.count_key, on ? 0 : keys.count_when_on)) &&
+                    Succeeded(s, SetKey(s, keys.frequency_key, kBeepFrequency));
+  s.console.WriteLn();
+  if (done) s.console.WriteLn("Ok, it's done!");
 }
 
 }  // namespace
