@@ -202,7 +202,8 @@ TEST_F(PadProbe, AGridWithNoGoodWireIsNotMapped) {
 TEST_F(PadProbe, AGarbledWireNumberEndsTheProgramWithThePortAndCursorPutBack) {
   const termios before = tablet.Modes();
   EXPECT_EQ(Diagnose({{"4", "U4 02 1f 00"}}, ""), 0);
-  EXPECT_THAT(Transcript(), HasSubstr("ERROR   1f given to UnHex routine"));
+  EXPECT_EQ(TrimRight(terminal.display.Text(13)),
+            "           X - Axis............................ERROR   1f given to UnHex routine");
   EXPECT_EQ(tablet.Modes().c_cflag, before.c_cflag);
   EXPECT_EQ(terminal.display.cursor_shape, CursorShape::Line);
 }

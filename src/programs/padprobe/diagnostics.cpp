@@ -84,7 +84,6 @@ class TestRun {
       screen_.Write(wires->AxisPasses() ? PadLeft(RealStr(size, 1), 4) + " inches  PASS" : "FAIL");
       return *wires;
     } catch (const NotHexadecimal& garbled) {
-      screen_.EndLine();
       screen_.Write(Concat("ERROR   ", garbled.text, " given to UnHex routine"));
       screen_.EndLine();
       throw Halt{0};
