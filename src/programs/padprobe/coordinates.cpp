@@ -45,15 +45,15 @@ std::string BinText(unsigned buttons, ReportBits field) {
   return count > 4 ? digits : digits.substr(digits.size() - count);
 }
 
-// A message that comes and goes.
+// A message that comes and goes. It is wiped out with a few blanks more than it has.
 class Notice {
  public:
-  Notice(ProbeScreen& screen, int column, std::string_view text)
-      : screen_(screen), column_(column), text_(text) {}
+  Notice(ProbeScreen& screen, int column, std::string_view text, int width)
+      : screen_(screen), column_(column), text_(text), width_(width) {}
 
   void Show(bool wanted) {
     constexpr int kRow = 23;
-    if (wanted || shown_) screen_.WriteAt(column_, kRow, wanted ? std::string(text_) : Blanks(Length(text_)));
+    if (wanted || shown_) screen_.WriteAt(column_, kRow, wanted ? std::string(text_) : Blanks(width_));
     shown_ = wanted;
   }
 
@@ -61,6 +61,7 @@ class Notice {
   ProbeScreen& screen_;
   int column_;
   std::string_view text_;
+  int width_;
   bool shown_ = false;
 };
 
@@ -161,9 +162,9 @@ class CoordinateDisplay {
   Unit unit_;
   bool identifier_on_ = false;
   std::optional<TabletReading> shown_;
-  Notice time_out_{screen_, 12, "<<< TIMEOUT >>>"};
-  Notice unknown_command_{screen_, 28, "<<< Unknown Command >>>"};
-  Notice phasing_error_{screen_, 52, "<<< PHASING ERROR >>>"};
+  Notice time_out_{screen_, 12, "<<< TIMEOUT >>>", 16};
+  Notice unknown_command_{screen_, 28, "<<< Unknown Command >>>", 29};
+  Notice phasing_error_{screen_, 52, "<<< PHASING ERROR >>>", 22};
 };
 
 }  // namespace
