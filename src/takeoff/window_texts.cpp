@@ -52,7 +52,11 @@ void WindowTexts::ModeText(bool pairs) {
 WindowTexts Window(Services& s) {
   const std::string path = s.sysdata.GetPath("TOWIND") + "TOWIND.TXT";
   Io<TextReader> text = TextReader::OpenText(s.files, path);
-  if (!text) s.errors.FatalStop("Window: unable to open: " + path);
+  if (!text) {
+    // Going on past the box leaves nothing to read from.
+    s.errors.ErrorBox("Window: unable to open: " + path, Severity::Fatal);
+    throw RunError{static_cast<int>(IoError::NotOpen)};
+  }
   SkipMark(*text);
 
   WindowTexts texts;

@@ -80,6 +80,10 @@ TEST(WindowTexts, StoresSevenBlocksOrStops) {
   EXPECT_EQ(load(six_blocks + "0 0 0 0\n" + Repeat('\n', 1199) + "cut\n#\n"), 0);
   EXPECT_EQ(texts.WindowText, Repeat('\r', 1199) + 'c');
   EXPECT_EQ(load(six_blocks + "0 0 0 0\n" + Repeat('\n', 1201) + "#\n"), 201);
+
+  rig.disk.Remove(kWindowTextFile);
+  EXPECT_EQ(rig.Run(kCtrlA, [&](Services& s) { texts = Window(s); }), 103);
+  EXPECT_THAT(rig.Boxes(), ElementsAre("Window: unable to open: " + kWindowTextFile));
 }
 
 }  // namespace
