@@ -70,6 +70,7 @@ TEST_F(SsRestoreTest, CopiesTheTwentiethSampleToTheBid) {
   disk.Write(R"(A:\S20.WK1)", "twenty");
   Run("3\r20\r2\r ", SSRestoreMain);
   EXPECT_THAT(Transcript(), HasSubstr("9.  Sample 9\n10. Sample 10\n"));
+  EXPECT_THAT(Transcript(), HasSubstr("You've\tchosen to restore Sample 20.\n"));
   EXPECT_THAT(Transcript(), HasSubstr("   2.  Current Bid's Summary (42) ?"));
   EXPECT_EQ(disk.Read(sample::kBidDir + "FS0042.WK1"), "twenty");
 
@@ -84,8 +85,8 @@ TEST_F(SsRestoreTest, RefusesAListThatIsUnsoundOrLeadsOffTheDisk) {
   const std::string invalid = "GetSS: NON-VALID directory. Contact Korvane.";
   for (const auto& [list, message] :
        {std::pair<std::string, std::string>{
-            "2\n", "You have an old release diskette.  Please put in a new version."},
-        {"1\nTitle\n", "GetSS: Directory file has been violated. Contact Korvane."},
+            "2\n", "You have an old release diskette.\t Please put in a new version."},
+        {"1\nTitle\n", "GetSS: Directory file has been violated.\tContact Korvane."},
         {"1\nTitle\nX\nOne\n", invalid},
         {"1\nTitle\n..\\X.WK1\nOne\n", invalid},
         {"1\nTitle\nC:X.WK1\nOne\n", invalid},

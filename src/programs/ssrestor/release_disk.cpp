@@ -30,7 +30,7 @@ Result<std::vector<SampleSheet>> ReadSampleList(FileSystem& files, std::string_v
   Io<TextReader> list = TextReader::OpenText(files, Concat(disk_directory, "SS.TXT"));
   if (!list) return Failure{"Please insert the first release disk before selecting option 3."};
   if (ReadFormatNumber(*list) != kListFormat)
-    return Failure{"You have an old release diskette.  Please put in a new version."};
+    return Failure{"You have an old release diskette.\t Please put in a new version."};
   Checked(list->ReadLine());  // the title
 
   std::vector<SampleSheet> samples;
@@ -41,7 +41,7 @@ Result<std::vector<SampleSheet>> ReadSampleList(FileSystem& files, std::string_v
     if (!IsSampleName(name)) return Failure{"GetSS: NON-VALID directory. Contact Korvane."};
     samples.push_back({name, Checked(list->ReadLine(kLongestDescription))});
   }
-  if (samples.empty()) return Failure{"GetSS: Directory file has been violated. Contact Korvane."};
+  if (samples.empty()) return Failure{"GetSS: Directory file has been violated.\tContact Korvane."};
   return samples;
 }
 

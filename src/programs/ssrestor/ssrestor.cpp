@@ -77,7 +77,7 @@ std::optional<SampleSheet> ChooseSample(Services& s, const std::vector<SampleShe
 
 std::optional<Destination> ChooseDestination(Services& s, const SampleSheet& sample, const SysInfoRec& sys) {
   s.screen.S_ClrScr();
-  s.screen.S_WriteLn("You've chosen to restore ", sample.description, '.');
+  s.screen.S_WriteLn("You've\tchosen to restore ", sample.description, '.');
   s.screen.S_WriteLn("Do you want to copy this sample spreadsheet to: ");
   s.screen.S_WriteLn("   1.  Master Summary or");
   s.screen.S_WriteLn("   2.  Current Bid's Summary (", StripZeros(sys.Get(SysInfoRec::BidStr)), ") ?");
