@@ -47,8 +47,7 @@ void ShadowScreen::S_ClrScr() {
 void ShadowScreen::S_ClrLine(int row) {
   S_GotoXY(0, row);
   if (tracking_) crt_.Crt_ClrLine(cursor_.y);
-  cursor_.x = 0;
-  BlankCopyFromCursor();
+  rows_[cursor_.y] = Row();
 }
 
 void ShadowScreen::S_ClrEol(int column, int row) {

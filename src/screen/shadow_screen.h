@@ -44,7 +44,8 @@ class ShadowScreen {
   // Puts the cursor where writing straight on the console has left the display's.
   void FollowConsole() { S_GotoXY(console_.WhereX() - 1, console_.WhereY() - 1); }
 
-  // All of these move the cursor to where they start.
+  // All of these move the cursor to where they start. While the cursor is not tracked, the two that clear
+  // a row leave the display alone and clear the copy only, on the cursor's row.
   void S_ClrScr();
   void S_ClrLine(int row);
   void S_ClrEol(int column, int row);

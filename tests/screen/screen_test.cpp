@@ -55,6 +55,23 @@ TEST(ShadowScreen, ClipsAtTheEdgeAndScrollsOnlyItsWindow) {
     EXPECT_EQ(rig.Row(row), text);
 }
 
+TEST(ShadowScreen, ClearsOnlyTheCopyWhileTheCursorIsNotTracked) {
+  Rig rig;
+  rig.Run("", [](Services& s) {
+    for (int row = 0; row < 6; ++row) s.screen.S_WriteLn("row ", row, " and more");
+    s.screen.S_GotoXY(5, 3);
+    s.screen.SetCursorTrack(false);
+    s.screen.S_GotoXY(-3, 30);
+    s.screen.S_ClrEol(0, 0);
+    EXPECT_EQ(s.screen.TextAt({0, 3}, 80), PadRight("row 3", 80));
+    s.screen.S_ClrLine(1);
+    EXPECT_EQ(s.screen.TextAt({0, 3}, 80), Blanks(80));
+    EXPECT_EQ(s.screen.TextAt({0, 1}, 80), PadRight("row 1 and more", 80));
+    EXPECT_EQ(s.screen.S_WhereXY(), (Point{5, 3}));
+  });
+  for (const int row : {1, 3}) EXPECT_EQ(rig.Row(row), Concat("row ", row, " and more"));
+}
+
 TEST(BoxChars, DrawsBoxesAndDashedLines) {
   Rig rig;
   rig.Run("", [](Services& s) {
