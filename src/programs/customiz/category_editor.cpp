@@ -29,16 +29,16 @@ void EditRowLabel(Services& s, std::string& line) {
   s.screen.S_ClrLine(s.screen.S_WhereY());
   const std::string label =
       AskText(s, "Enter the New Label : ", kLongestRowLabel, WritableKeys, Option::Echo | Option::Beep);
-  if (!Trim(label).empty()) line = PadRight(Cut(line, kRowLabelOffset), kRowLabelOffset) + label;
+  if (!label.empty()) line = PadRight(Cut(line, kRowLabelOffset), kRowLabelOffset) + label;
 }
 
 void SaveWorkCopy(Services& s, const std::string& dest, const std::string& work) {
   s.screen.S_ClrScr();
   if (Ask(s, "Do you want to S(ave your changes or A(bort? ", "AS", EchoUpperBeep) != 'S')
-    return WriteLines(s, "\nChanges not saved.");
+    return WriteLines(s, "Changes not saved.");
   const Result<> copied = s.futil.FCopy(work, dest);
-  if (copied) return WriteLines(s, "\nChanges saved.");
-  WriteLines(s, Concat('\n', copied.Message(), "\n<cr> to continue"));
+  if (copied) return WriteLines(s, "Changes saved.");
+  WriteLines(s, Concat(copied.Message(), "\n<cr> to continue"));
   WaitForEnter(s);
 }
 

@@ -48,13 +48,20 @@ TEST_F(CustomizEditors, ItemDataChangesOnlyWhenASaveSucceeds) {
 TEST_F(CustomizEditors, ChangesRowLabelsAndKeepsTheRest) {
   const std::string before =
       MarkedTextOf({"5", "SYS BL   A", "SYS BL", "BID NOBL C", "SYS BL   D", "SYS BL   E", "end"});
-  const std::string keys = "CYPipe\rYFittings\rY\rYwiped" + kEscape;
+  const std::string keys = "CYPipe\rYFittings\rY\rY  \rYwiped" + kEscape;
   disk.Write(kCategoryFile, before);
   Use(keys + "A");
   EXPECT_EQ(disk.Read(kCategoryFile), before);
+  EXPECT_THAT(Transcript(), HasSubstr("or Abort? AChanges not saved."));
   Use(keys + "S");
   EXPECT_EQ(disk.Read(kCategoryFile), MarkedTextOf({"5", "SYS BL   Pipe", "SYS BL   Fittings", "BID NOBL C",
-                                                    "SYS BL   D", "SYS BL   E", "end"}));
+                                                    "SYS BL     ", "SYS BL   E", "end"}));
+  EXPECT_THAT(Transcript(), HasSubstr("or Abort? SChanges saved."));
+
+  files.Fail(FileStep::Write, R"(DATA\TMCATNAM.TXT)");
+  Use("CN" + kEscape + "S\r");
+  EXPECT_THAT(Transcript(),
+              testing::ContainsRegex("or Abort\\? S[^\n]*Disk is full[^\n]*\n<cr> to continue"));
 }
 
 TEST_F(CustomizEditors, RefusesABadCategoryCount) {
