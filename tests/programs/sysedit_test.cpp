@@ -59,6 +59,14 @@ TEST(SysEdit, AbortingKeepsOnlyWhatWasWrittenOnTheWay) {
   EXPECT_EQ(rig.disk.Read(kSysInfoFile), bytes);
 }
 
+TEST(SysEdit, TheDateOfTheDayIsEndedOnlyByEnter) {
+  Rig rig;
+  std::string bytes = rig.disk.Read(kSysInfoFile);
+  rig.Run("\ta3/4/96" + kEscape + "\rq", SysEditMain);
+  bytes.replace(111, 7, "\0063/4/96");
+  EXPECT_EQ(rig.disk.Read(kSysInfoFile), bytes);
+}
+
 TEST(SysEdit, TheLineEditorSavesUneditedLinesAsTheyWere) {
   const std::string long_line = Repeat('x', 90) + "\r\n";
   const std::string down = Extended(Scan::Down);

@@ -26,6 +26,7 @@ constexpr int kHarrisonOrGrinnell = 3;
 struct TextEntry {
   StringField field;
   KeySet allowed = WritableKeys;
+  KeySet terminators = EnterOrEscape;
 };
 struct NumberEntry {
   Int16 field;
@@ -48,7 +49,7 @@ constexpr auto kPlainEntries = std::to_array<PlainEntry>({
     {Page::Bid, 'I', {13, 10}, NumberEntry{Rec::DirecNo, 3, {1, 500}}},
     {Page::Bid, 'J', {10, 11}, NumberEntry{Rec::MenX, 5, {0, 32767}}},
     {Page::Bid, 'K', {26, 11}, NumberEntry{Rec::MenY, 5, {0, 32767}}},
-    {Page::Paths, 'A', {15, 3}, TextEntry{Rec::Cur_Date, kDateKeys}},
+    {Page::Paths, 'A', {15, 3}, TextEntry{Rec::Cur_Date, kDateKeys, Key::Enter}},
     {Page::Paths, 'C', {28, 5}, NumberEntry{Rec::MasterBackup, 4, {0, 9999}}},
 });
 
@@ -196,8 +197,9 @@ class RecordEditor {
   }
 
   // These give nothing for a field that is left without an entry, or with Escape.
-  std::optional<std::string> AskText(Point place, int width, const KeySet& allowed, FieldOptions more = {}) {
-    std::string text = s_.fields.GetLineAt(place, width, allowed, EnterOrEscape, DefaultOptions | more);
+  std::optional<std::string> AskText(Point place, int width, const KeySet& allowed,
+                                     const KeySet& terminators = EnterOrEscape, FieldOptions more = {}) {
+    std::string text = s_.fields.GetLineAt(place, width, allowed, terminators, DefaultOptions | more);
     if (text.empty() || s_.keys.LastKey() == Key::Escape) return std::nullopt;
     return text;
   }
@@ -217,7 +219,7 @@ class RecordEditor {
   }
 
   void Edit(Point place, const TextEntry& entry) {
-    if (const auto text = AskText(place, entry.field.Capacity(), entry.allowed))
+    if (const auto text = AskText(place, entry.field.Capacity(), entry.allowed, entry.terminators))
       record_.Set(entry.field, *text);
   }
 
@@ -259,8 +261,8 @@ class RecordEditor {
   void EditConfigFile() { EditTextFile(s_, Concat(s_.sysdata.GetPath("DATA"), kConfigFileName), "="); }
 
   void EditCurWrkVol() {
-    const auto typed =
-        AskText({35, 4}, Rec::CurWrkVol.Capacity(), WritableKeys, Option::Upper | Option::Backslash);
+    const auto typed = AskText({35, 4}, Rec::CurWrkVol.Capacity(), WritableKeys, EnterOrEscape,
+                               Option::Upper | Option::Backslash);
     if (!typed) return;
     record_.Set(Rec::CurWrkVol, WithBackslash(*typed));
     const std::string usual = s_.sysdata.GBP(record_.Get(Rec::BidStr));
