@@ -284,6 +284,9 @@ TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
     ASSERT_THAT(Boxes(), Not(IsEmpty())) << c.report;
     EXPECT_THAT(Boxes().front(), AllOf(testing::StartsWith("TMD: "), HasSubstr(c.report)));
     EXPECT_TRUE(StoreFiles::Of(disk) == before) << c.report;
+    if (c.record == 3 && std::holds_alternative<Bool>(c.field)) {
+      EXPECT_THAT(Transcript(), HasSubstr("( 0 ) ....Warning: record had empty flag: 3 ic= 5\n"));
+    }
   }
 }
 

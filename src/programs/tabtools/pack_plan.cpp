@@ -60,7 +60,8 @@ class Planner {
 
   int Keep(const mtab_info& record, NewMap::Chain chain) {
     if (record.Get(mtab_info::empty)) {
-      s_.screen.S_WriteLn();
+      // The warning follows the record's progress mark, on the same line; a set head has no mark.
+      if (!record.Get(mtab_info::set_head)) progress_.ShowProgress();
       s_.screen.S_WriteLn(walk_.EmptyFlagWarning());
       Refuse(s_.errors, "Unable to continue. Please contact Korvane International. (record ",
              walk_.State().cur, ')');
