@@ -313,6 +313,7 @@ TEST_F(TabPack, StopsBeforeMovingWhenItCouldNotFinish) {
 
   Install(StoreBuilder());
   expect_refusal("There was no data sorted?!");
+  EXPECT_THAT(Transcript(), HasSubstr("\n\nMoving table bodies:\nThere was no data sorted?!"));
 
   Install(SmallStore());
   disk.MakeReadOnly(kMasterMap);

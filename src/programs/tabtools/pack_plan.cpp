@@ -103,7 +103,10 @@ class Planner {
       plan_.map.PlaceBody(item->rec_loc, next_free);
       next_free += size;
     }
-    if (plan_.moves.empty()) s_.errors.FatalStop("There was no data sorted?!");
+    if (plan_.moves.empty()) {
+      progress_.BeginMoving();
+      s_.errors.FatalStop("There was no data sorted?!");
+    }
   }
 
   // The report gives the number by which TABDEBUG finds the record.
