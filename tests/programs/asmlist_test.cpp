@@ -212,6 +212,18 @@ TEST_F(AsmList, TheAuditTrailCanKeepToTheAssembliesOfTheBid) {
   EXPECT_EQ(Row(2), "Printing assembly:  (b2   )");
 }
 
+TEST_F(AsmList, TheAuditTrailTakesOutAnAssemblyBeforeNamingIt) {
+  std::vector<LibRec> library = sample::LibraryOf({{"A1", "Riser", {{"102"}}}, {"B2", "Basin", {{"102"}}}});
+  for (LibRec& record : library)
+    if (record.As<AsmHeader>().Get(AsmHeader::ID) == "B2   ") record.Set(AsmHeader::Contents, 999);
+  disk.Write(sample::kMasterLibraryFile, sample::BytesOf(library));
+  List("ama", 100);
+  std::vector<std::string> rows;
+  for (int row = 0; row < ShadowScreen::kRows; ++row) rows.push_back(Row(row));
+  EXPECT_THAT(rows, testing::Contains("Printing assembly: Riser (A1   )"));
+  EXPECT_THAT(rows, Not(testing::Contains(HasSubstr("B2"))));
+}
+
 TEST_F(AsmList, PrintsNothingWhenLeftOrRefused) {
   for (const std::string& keys : {std::string("q"), kEscape, "i" + kEscape, "a" + kEscape, "am" + kEscape})
     EXPECT_EQ(List(keys), "");

@@ -50,8 +50,6 @@ BidFileSet OpenTempBid(Services& s) { return OpenOldBid(s, BidFileNames(kTempora
 
 void PrintAsm(Services& s, AsmCore& library, const TakeOffReport::Assembly& assembly,
               const ItemDataTable& items, TakeOffReport& report) {
-  if (const Result<> extracted = ExtractAsm(s, library, assembly.id); !extracted)
-    return s.errors.ErrorBox(extracted.Message(), Severity::Fatal);
   BidFileSet bid = OpenTempBid(s);
   LineFormatter formatter(bid, items, library, s.errors);
   report.ForceNewPage(assembly);
@@ -62,23 +60,36 @@ void PrintAsm(Services& s, AsmCore& library, const TakeOffReport::Assembly& asse
   }
 }
 
-// Without a set of used IDs, every assembly is printed.
+// Without a set of used IDs, every assembly is printed. An assembly to be printed is extracted as soon as
+// the walk comes to it, before it is named on the screen.
 void PrintLibrary(Services& s, AsmCore& library, const std::optional<HashDict>& used,
                   const ItemDataTable& items, TakeOffReport& report) {
+  const auto wanted = [&](const std::string& id) { return !used || used->DictHas(Trim(id)); };
+  bool extracted = false;
+  const auto hand_out = [&](std::optional<AsmHeader> header) {
+    extracted = false;
+    if (!header || !wanted(header->Get(AsmHeader::ID))) return header;
+    const Result<> extraction = ExtractAsm(s, library, header->Get(AsmHeader::ID));
+    if (!extraction) s.errors.ErrorBox(extraction.Message(), Severity::Fatal);
+    extracted = static_cast<bool>(extraction);
+    return header;
+  };
+
   int row = s.screen.S_WhereY();
   std::optional<AsmHeader> header = library.FirstAsm();
   if (!header) s.errors.ErrorBox("There are no assemblies in that library ", Severity::Fatal);
+  header = hand_out(header);
   while (header) {
     const std::string id = header->Get(AsmHeader::ID);
     const std::string name = header->Get(AsmHeader::Name);
     s.screen.S_GotoXY(0, row);
-    if (!used || used->DictHas(Trim(id))) {
+    if (wanted(id)) {
       s.screen.S_WriteLn("Printing assembly: ", name, " (", id, ')');
-      PrintAsm(s, library, {id, name, library.IsMaster()}, items, report);
+      if (extracted) PrintAsm(s, library, {id, name, library.IsMaster()}, items, report);
     } else {
       s.screen.S_WriteLn("Assembly ", id, " not used in TakeOff.");
     }
-    header = library.NextAsm(id);
+    header = hand_out(library.NextAsm(id));
     if (++row == ShadowScreen::kRows) {
       s.screen.S_ClrScr();
       row = 1;
