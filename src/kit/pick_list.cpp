@@ -1,5 +1,7 @@
 #include "kit/pick_list.h"
 
+#include "kit/saved_window.h"
+
 namespace kv {
 namespace {
 

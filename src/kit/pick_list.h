@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "kit/console.h"
-#include "kit/saved_window.h"
 
 namespace kv {
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/descriptor.h"
 #include "platform/stop.h"
 
 namespace kv {

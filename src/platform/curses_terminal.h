@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/descriptor.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
 #include "platform/key_word.h"
