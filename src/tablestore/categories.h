@@ -19,7 +19,7 @@ inline constexpr std::string_view kCategoryFileName = "TMCATNAM.TXT";
 struct CategoryEntry {
   std::string name;
   bool bid = false;  // its tables are in the bid's files, not the master files
-  bool bl = false;
+  bool bl = false;   // BL, not NOBL: kept, but nothing acts on it
 };
 
 class Categories {
