@@ -29,6 +29,12 @@ class DigitizedLog {
  public:
   static constexpr int kCapacity = 500;
 
+  // The extents of a display and of a tablet, for scaling a drawing.
+  static constexpr int kScreenWidth = 719;
+  static constexpr int kScreenHeight = 347;
+  static constexpr int kTabletWidth = 4800;
+  static constexpr int kTabletHeight = 3600;
+
   // Where whoever made an entry reports errors.
   struct Owner {
     ErrorReporter* errors = nullptr;
