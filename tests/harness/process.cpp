@@ -11,7 +11,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "kit/strings.h"
@@ -103,14 +102,6 @@ Ending Process::Wait() {
   wait4(pid_, &status, 0, &usage);
   ending_ = {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), usage.ru_maxrss};
   return *ending_;
-}
-
-std::chrono::nanoseconds Process::BusyTime() const {
-  clockid_t clock{};
-  timespec time{};
-  if (clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &time) != 0)
-    throw std::runtime_error("cannot read the process's clock");
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 Descriptor MemoryFile(std::string_view bytes) {

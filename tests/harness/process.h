@@ -63,9 +63,6 @@ class Process {
   // A process that hangs is killed.
   Ending Wait();
 
-  // Processor time used so far.
-  std::chrono::nanoseconds BusyTime() const;
-
  private:
   pid_t pid_ = -1;
   Descriptor ended_;
