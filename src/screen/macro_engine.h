@@ -44,8 +44,11 @@ class MacroEngine : private KeyboardService {
   // Installs the engine, or ends the program with exit code 1.
   void InitMacros();
 
-  // Hooks the keyboard and starts without macros. Does nothing when that has been done.
+  // Hooks the keyboard and starts without macros; false when the hook's slot is taken. Once it has worked,
+  // it does nothing.
   [[nodiscard]] bool InstallMacros();
+
+  // Stops playing and recording, and gives the keyboard back. The macros stay.
   void StopMacros();
 
   // The slot, from 1, that holds the key's macro; 0 for none.
