@@ -4,9 +4,9 @@
 
 namespace kv {
 
-void RunErrorHandler::InitRunError(std::string_view ErrProgName) {
+void RunErrorHandler::InitRunError(std::string_view program_name) {
   installed_ = true;
-  name_ = ErrProgName;
+  name_ = program_name;
 }
 
 void RunErrorHandler::RunErrorExit(const RunError& error) {

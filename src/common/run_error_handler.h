@@ -18,7 +18,7 @@ class RunErrorHandler {
       : machine_(machine), console_(console), keyboard_(keyboard) {}
 
   // Asks for the full report in place of the plain line. Without a name, the report gives the program's path.
-  void InitRunError(std::string_view ErrProgName = {});
+  void InitRunError(std::string_view program_name = {});
 
   // Ends the program, with the error's number as its exit code.
   [[noreturn]] void RunErrorExit(const RunError& error);
