@@ -1,16 +1,14 @@
 #include "platform/drives.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/code_page.h"
-#include "platform/descriptor.h"
 #include "platform/file_system.h"
 
 namespace kv {
@@ -50,7 +48,7 @@ std::string Locate(const std::string& directory, const std::string& name) {
   if (struct stat status{}; lstat(capitals.c_str(), &status) == 0) return capitals;
   if (const auto spellings = HostNames(directory))
     for (const std::string& spelling : *spellings)
-      if (IntlUpcase(FromUtf8(spelling)) == name) return (directory + '/').append(spelling);
+      if (Spells(spelling, name)) return (directory + '/').append(spelling);
   return capitals;
 }
 
@@ -63,7 +61,7 @@ Drives::Drives(const Environment& environment) {
   }
 }
 
-Io<std::string> Drives::HostPath(std::string_view dos_path) const {
+Io<Drives::Route> Drives::RouteOf(std::string_view dos_path) const {
   if (DeviceNamed(dos_path)) return IoError::AccessDenied;
   char letter = kStartDrive;
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
@@ -73,15 +71,29 @@ Io<std::string> Drives::HostPath(std::string_view dos_path) const {
   const auto root = roots_.find(letter);
   if (root == roots_.end() || !IsDirectory(root->second)) return IoError::NotReady;
 
-  std::string path = root->second;
-  const std::vector<std::string> names = NamesAlong(dos_path);
-  if (!names.empty() && DeviceNamed(names.back())) return IoError::AccessDenied;  // as in "PRN\."
-  for (const std::string& name : names) {
-    if (!IsLegalName(name)) return IoError::PathNotFound;
+  Route route{root->second, NamesAlong(dos_path)};
+  if (!route.names.empty() && DeviceNamed(route.names.back())) return IoError::AccessDenied;  // "PRN\."
+  if (!std::ranges::all_of(route.names, IsLegalName)) return IoError::PathNotFound;
+  return route;
+}
+
+Io<std::string> Drives::HostPath(std::string_view dos_path) const {
+  const Io<Route> route = RouteOf(dos_path);
+  if (!route) return route.Error();
+  std::string path = route->root;
+  for (const std::string& name : route->names) {
     path = Locate(path, name);
-    if (&name != &names.back() && !IsDirectory(path)) return IoError::PathNotFound;
+    if (&name != &route->names.back() && !IsDirectory(path)) return IoError::PathNotFound;
   }
   return path;
+}
+
+Io<Place> Drives::Reach(std::string_view dos_path, LastLink last) const {
+  const Io<Route> route = RouteOf(dos_path);
+  if (!route) return route.Error();
+  Io<ConfinedWalk> walk = ConfinedWalk::From(route->root);
+  if (!walk) return walk.Error();
+  return walk->Reach(route->names, last);
 }
 
 std::optional<std::string> Drives::DosPath(std::string_view host_path) const {
@@ -95,13 +107,9 @@ std::optional<std::string> Drives::DosPath(std::string_view host_path) const {
 }
 
 Io<std::vector<std::string>> HostNames(const std::string& directory) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(directory.c_str()), closedir);
-  if (!stream) return LastError();
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(stream.get()))
-    if (const std::string_view name = entry->d_name; name != "." && name != "..") names.emplace_back(name);
-  std::ranges::sort(names);
-  return names;
+  const Descriptor handle(open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!handle) return LastError();
+  return HostNames(handle);
 }
 
 std::string RealPath(const std::string& path) {

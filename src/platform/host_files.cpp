@@ -23,32 +23,35 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 // New contents wait under the file's name and this. No DOS name has two dots, so none is in the way.
 constexpr std::string_view kWorkSuffix = ".SWAP.TMP";
 
-Io<Status> StatusOf(const std::string& path) {
+// The status of a name in a directory: a link there is not followed.
+Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
   Status status{};
-  if (stat(path.c_str(), &status) != 0) return LastError();
+  if (fstatat(directory.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return LastError();
   return status;
 }
 
-bool IsLink(const std::string& path) {
-  Status status{};
-  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-}
+Io<Status> StatusOf(const Place& place) { return StatusOf(place.directory, place.name); }
 
-std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+// A directory held for paths only cannot be synced or listed; this opens it for that.
+Descriptor Opened(const Descriptor& directory) {
+  return Descriptor(openat(directory.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 // Succeeds for a file that may be written, and for a name that is still free.
-Io<> CheckWritable(const std::string& path) {
-  const Io<Status> status = StatusOf(path);
+Io<> CheckWritable(const Descriptor& directory, const std::string& name) {
+  const Io<Status> status = StatusOf(directory, name);
   if (!status) return {};
   if (!S_ISREG(status->st_mode) || (status->st_mode & kAnyWrite) == 0) return IoError::AccessDenied;
-  return OutcomeOf(access(path.c_str(), W_OK));
+  return OutcomeOf(faccessat(directory.Get(), name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW));
 }
 
-Io<int> AttributesOf(const std::string& path) {
-  const Io<Status> status = StatusOf(path);
+Io<> CheckWritable(const Place& place) { return CheckWritable(place.directory, place.name); }
+
+Io<int> AttributesOf(const Descriptor& directory, const std::string& name) {
+  const Io<Status> status = StatusOf(directory, name);
   if (!status) return status.Error();
   if (S_ISDIR(status->st_mode)) return Attribute::Directory;
-  return CheckWritable(path) ? Attribute::Archive : Attribute::Archive | Attribute::ReadOnly;
+  return CheckWritable(directory, name) ? Attribute::Archive : Attribute::Archive | Attribute::ReadOnly;
 }
 
 // Some file systems cannot sync some things, and say so with EINVAL.
@@ -59,23 +62,28 @@ Io<> SyncToDisk(const Descriptor& file) {
   return {};
 }
 
-// Puts an open file in the target's place. Whenever the power fails, the target is the old file or the new.
-Io<> RenameOver(const Descriptor& file, const std::string& source, const std::string& target) {
+// Puts an open file, found at `source`, in the target's place. Whenever the power fails, the target is the
+// old file or the new.
+Io<> RenameOver(const Descriptor& file, const Place& source, const Place& target) {
   if (const Io<Status> old = StatusOf(target)) {
     // Only root may give a file away, and a DOS disk has neither owners nor modes.
     Ignore(OutcomeOf(fchown(file.Get(), old->st_uid, old->st_gid)));
     Ignore(OutcomeOf(fchmod(file.Get(), old->st_mode & ALLPERMS)));
   }
   if (const Io<> synced = SyncToDisk(file); !synced) return synced;
-  if (rename(source.c_str(), target.c_str()) != 0) return LastError();
-  const Descriptor directory(open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (renameat(source.directory.Get(), source.name.c_str(), target.directory.Get(), target.name.c_str()) != 0)
+    return LastError();
+  const Descriptor directory = Opened(target.directory);
   return directory ? SyncToDisk(directory) : Io<>();
 }
 
 // O_NONBLOCK means nothing to a plain file, but keeps a FIFO in a file's place from holding the program.
-Io<Descriptor> OpenPlainFile(const std::string& path, int flags) {
-  Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode));
+// A link in the place, swapped in since the place was reached, is refused.
+Io<Descriptor> OpenPlainFile(const Place& place, int flags) {
+  Descriptor file(openat(place.directory.Get(), place.name.c_str(),
+                         flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode));
   Status status{};
+  if (!file && errno == ELOOP) return IoError::AccessDenied;
   if (!file || fstat(file.Get(), &status) != 0) return LastError();
   if (!S_ISREG(status.st_mode)) return IoError::AccessDenied;
   return file;
@@ -141,33 +149,33 @@ class HostFile : public File {
 
 class Replacement : public HostFile {
  public:
-  Replacement(Descriptor file, std::string work_path, std::string target)
-      : HostFile(std::move(file)), work_path_(std::move(work_path)), target_(std::move(target)) {}
+  Replacement(Descriptor file, Place work, Place target)
+      : HostFile(std::move(file)), work_(std::move(work)), target_(std::move(target)) {}
   ~Replacement() override {
-    if (!in_place_) unlink(work_path_.c_str());
+    if (!in_place_) unlinkat(work_.directory.Get(), work_.name.c_str(), 0);
   }
 
   Io<> Commit() override {
     if (in_place_) return HostFile::Commit();
-    const Io<> renamed = RenameOver(Handle(), work_path_, target_);
+    const Io<> renamed = RenameOver(Handle(), work_, target_);
     in_place_ = static_cast<bool>(renamed);
     return renamed;
   }
 
  private:
-  std::string work_path_;
-  std::string target_;
+  Place work_;
+  Place target_;
   bool in_place_ = false;
 };
 
-// It is the file behind a symbolic link that is replaced, not the link.
-Io<std::unique_ptr<File>> OpenReplacement(const std::string& path) {
-  const std::string target = RealPath(path);
-  const std::string work_path = target + std::string(kWorkSuffix);
-  unlink(work_path.c_str());  // left by a run that was killed
-  Io<Descriptor> file = OpenPlainFile(work_path, O_RDWR | O_CREAT | O_EXCL);
+// The place is the file behind any symbolic link, so it is that file which is replaced, not the link.
+Io<std::unique_ptr<File>> OpenReplacement(Place target) {
+  Place work{Descriptor(dup(target.directory.Get())), target.name + std::string(kWorkSuffix), ""};
+  if (!work.directory) return LastError();
+  unlinkat(work.directory.Get(), work.name.c_str(), 0);  // left by a run that was killed
+  Io<Descriptor> file = OpenPlainFile(work, O_RDWR | O_CREAT | O_EXCL);
   if (!file) return file.Error();
-  return {std::make_unique<Replacement>(*std::move(file), work_path, target)};
+  return {std::make_unique<Replacement>(*std::move(file), std::move(work), std::move(target))};
 }
 
 int OpenFlags(OpenMode mode) {
@@ -178,81 +186,94 @@ int OpenFlags(OpenMode mode) {
 }  // namespace
 
 Io<std::unique_ptr<File>> HostFiles::Open(std::string_view path, OpenMode mode) {
-  const Io<std::string> host_path = drives_.HostPath(path);
-  if (!host_path) return host_path.Error();
+  Io<Place> place = drives_.Reach(path);
+  if (!place) return place.Error();
   if (mode != OpenMode::Read)
-    if (const Io<> writable = CheckWritable(*host_path); !writable) return writable.Error();
-  if (mode == OpenMode::Replace) return OpenReplacement(*host_path);
+    if (const Io<> writable = CheckWritable(*place); !writable) return writable.Error();
+  if (mode == OpenMode::Replace) return OpenReplacement(*std::move(place));
 
-  Io<Descriptor> file = OpenPlainFile(*host_path, OpenFlags(mode));
+  Io<Descriptor> file = OpenPlainFile(*place, OpenFlags(mode));
   if (!file) return file.Error();
   return {std::make_unique<HostFile>(*std::move(file))};
 }
 
 Io<int> HostFiles::Attributes(std::string_view path) {
-  const Io<std::string> host_path = drives_.HostPath(path);
-  if (!host_path) return host_path.Error();
-  return AttributesOf(*host_path);
+  const Io<Place> place = drives_.Reach(path);
+  if (!place) return place.Error();
+  return AttributesOf(place->directory, place->name);
 }
 
 Io<std::vector<DirEntry>> HostFiles::List(std::string_view directory) {
-  const Io<std::string> host_path = drives_.HostPath(directory);
-  if (!host_path) return host_path.Error();
-  const Io<std::vector<std::string>> names = HostNames(*host_path);
+  const Io<Place> place = drives_.Reach(directory);
+  if (!place) return place.Error();
+  const Descriptor handle(
+      openat(place->directory.Get(), place->name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const Io<std::vector<std::string>> names =
+      handle ? HostNames(handle) : Io<std::vector<std::string>>(LastError());
   if (!names) return names.Error() == IoError::FileNotFound ? IoError::PathNotFound : names.Error();
 
   std::vector<DirEntry> entries;
   for (const std::string& name : *names) {
     // A name that DOS would read as a path could lead whoever uses the listing out of the directory.
     if (name.find_first_of("\\:") != std::string::npos) continue;
-    const std::string path = *host_path + '/' + name;
-    if (const Io<int> attribute = AttributesOf(path))
-      entries.push_back({IntlUpcase(FromUtf8(name)), *attribute, IsLink(path)});
+    std::string dos_name = IntlUpcase(FromUtf8(name));
+    const Io<Status> status = StatusOf(handle, name);
+    if (!status) continue;
+    const bool is_link = S_ISLNK(status->st_mode);
+    // A link is listed as what it leads to, and not at all when that lies outside the drive.
+    const Io<int> attribute =
+        is_link ? Attributes(std::string(directory) + '\\' + dos_name) : AttributesOf(handle, name);
+    if (attribute) entries.push_back({std::move(dos_name), *attribute, is_link});
   }
   return entries;
 }
 
 Io<> HostFiles::Erase(std::string_view path) {
-  const Io<std::string> host_path = drives_.HostPath(path);
-  if (!host_path) return host_path.Error();
-  if (!IsLink(*host_path))
-    if (const Io<> writable = CheckWritable(*host_path); !writable) return writable;
-  return OutcomeOf(unlink(host_path->c_str()));
+  const Io<Place> place = drives_.Reach(path, LastLink::Keep);
+  if (!place) return place.Error();
+  const Io<Status> status = StatusOf(*place);
+  if (!status) return status.Error();
+  if (!S_ISLNK(status->st_mode))
+    if (const Io<> writable = CheckWritable(*place); !writable) return writable;
+  return OutcomeOf(unlinkat(place->directory.Get(), place->name.c_str(), 0));
 }
 
 Io<> HostFiles::RemoveDirectory(std::string_view path) {
-  const Io<std::string> host_path = drives_.HostPath(path);
-  if (!host_path) return host_path.Error();
-  return OutcomeOf(rmdir(host_path->c_str()));
+  const Io<Place> place = drives_.Reach(path, LastLink::Keep);
+  if (!place) return place.Error();
+  return OutcomeOf(unlinkat(place->directory.Get(), place->name.c_str(), AT_REMOVEDIR));
 }
 
+// A source that is a link is moved as the link, once it is known to lead to a file on the drive.
 Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
-  const Io<std::string> from = drives_.HostPath(source);
+  const Io<Place> from = drives_.Reach(source, LastLink::Keep);
   if (!from) return from.Error();
-  const Io<std::string> to = drives_.HostPath(target);
+  const Io<Place> to = drives_.Reach(target);
   if (!to) return to.Error();
-  const Io<Descriptor> file = OpenPlainFile(*from, O_RDONLY);
+  const Io<Place> contents = drives_.Reach(source);
+  if (!contents) return contents.Error();
+  const Io<Descriptor> file = OpenPlainFile(*contents, O_RDONLY);
   if (!file) return file.Error();
   if (const Io<> writable = CheckWritable(*to); !writable) return writable;
-  return RenameOver(*file, *from, RealPath(*to));
+  return RenameOver(*file, *from, *to);
 }
 
 Io<std::int64_t> HostFiles::FreeSpace(std::string_view path) {
-  const Io<std::string> host_path = drives_.HostPath(path);
-  if (!host_path) return host_path.Error();
+  const Io<Place> place = drives_.Reach(path);
+  if (!place) return place.Error();
+  const Descriptor file(openat(place->directory.Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct statvfs disk {};
-  if (statvfs(host_path->c_str(), &disk) != 0 && statvfs(ParentOf(*host_path).c_str(), &disk) != 0)
-    return LastError();
+  if (fstatvfs(file ? file.Get() : place->directory.Get(), &disk) != 0) return LastError();
   return static_cast<std::int64_t>(disk.f_bavail * disk.f_frsize);
 }
 
 bool HostFiles::SameFile(std::string_view first, std::string_view second) {
-  const Io<std::string> one = drives_.HostPath(first);
-  const Io<std::string> other = drives_.HostPath(second);
+  const Io<Place> one = drives_.Reach(first);
+  const Io<Place> other = drives_.Reach(second);
   if (!one || !other) return false;
   const Io<Status> a = StatusOf(*one);
   const Io<Status> b = StatusOf(*other);
-  return a && b ? a->st_dev == b->st_dev && a->st_ino == b->st_ino : *one == *other;
+  return a && b ? a->st_dev == b->st_dev && a->st_ino == b->st_ino : one->host_path == other->host_path;
 }
 
 }  // namespace kv

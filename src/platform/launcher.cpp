@@ -53,15 +53,19 @@ Io<std::unique_ptr<Child>> HostLauncher::Start(const ChildCommand& command) {
   if (!program) return program.Error();
   std::vector<std::string> arguments{*program};
   for (const std::string& option : command.options) arguments.push_back(ToUtf8(option));
+  // The paths that the child is given lie on the drives, and are free of links.
   for (const std::string& path : command.paths) {
-    const Io<std::string> host_path = drives_.HostPath(path);
-    if (!host_path) return host_path.Error();
-    arguments.push_back(*host_path);
+    const Io<Place> place = drives_.Reach(path);
+    if (!place) return place.Error();
+    arguments.push_back(place->host_path);
   }
-  const Io<std::string> directory =
-      command.directory.empty() ? std::string(".") : drives_.HostPath(command.directory);
-  if (!directory) return directory.Error();
-  return Child::Start(arguments, *directory, events_);
+  std::string directory = ".";
+  if (!command.directory.empty()) {
+    const Io<Place> place = drives_.Reach(command.directory);
+    if (!place) return place.Error();
+    directory = place->host_path;
+  }
+  return Child::Start(arguments, directory, events_);
 }
 
 Io<std::string> HostLauncher::FindProgram(std::string_view program) const {

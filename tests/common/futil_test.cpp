@@ -71,14 +71,15 @@ TEST_F(FutilTest, MovesWithinADriveAndCopiesAcross) {
 }
 
 TEST_F(FutilTest, EmptiesOnlyPlainFilesAndNeverDescendsThroughALink) {
-  for (const char* path : {R"(A:\work.$$$)", R"(A:\LOCKED)", R"(A:\SUB\INNER)"}) disk.Write(path, "x");
-  disk.MakeReadOnly(R"(A:\LOCKED)");
-  fs::create_directory_symlink(disk.HostPath(R"(C:\D)"), disk.HostPath(R"(A:\LINK)"));
-  Run("", [](Services& s) { s.futil.EmptyDir("A:"); });
-  EXPECT_THAT(*HostNames(disk.HostPath("A:")), ElementsAre("LINK", "LOCKED", "SUB"));
-  Run("", [](Services& s) { s.futil.RemoveFiles("A:", "*.*", AttributeSet().set(kAnyAttribute)); });
-  EXPECT_THAT(*HostNames(disk.HostPath("A:")), ElementsAre("LOCKED"));
-  EXPECT_TRUE(disk.Exists(R"(C:\D\FROM)"));
+  for (const char* path : {R"(A:\SUB\work.$$$)", R"(A:\SUB\LOCKED)", R"(A:\SUB\INNER\X)", R"(A:\KEEP\X)"})
+    disk.Write(path, "x");
+  disk.MakeReadOnly(R"(A:\SUB\LOCKED)");
+  fs::create_directory_symlink(disk.HostPath(R"(A:\KEEP)"), disk.HostPath(R"(A:\SUB\LINK)"));
+  Run("", [](Services& s) { s.futil.EmptyDir(R"(A:\SUB)"); });
+  EXPECT_THAT(*HostNames(disk.HostPath(R"(A:\SUB)")), ElementsAre("INNER", "LINK", "LOCKED"));
+  Run("", [](Services& s) { s.futil.RemoveFiles(R"(A:\SUB)", "*.*", AttributeSet().set(kAnyAttribute)); });
+  EXPECT_THAT(*HostNames(disk.HostPath(R"(A:\SUB)")), ElementsAre("LOCKED"));
+  EXPECT_TRUE(disk.Exists(R"(A:\KEEP\X)"));
 }
 
 TEST_F(FutilTest, RefusesToEmptyTheRootOrTheUsersDataEvenAfterCtrlA) {

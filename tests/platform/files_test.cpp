@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "common/whole_file.h"
 #include "platform/code_page.h"
 #include "tests/support/rig.h"
@@ -70,6 +72,123 @@ TEST(HostFiles, ReplacesAllOrNothingKeepingSpellingPermissionsAndLinks) {
   EXPECT_EQ(rig.disk.Read(R"(C:\D\real.txt)"), "new");
   EXPECT_EQ(static_cast<int>(fs::status(real).permissions()), 0640);
   EXPECT_THAT(NamesIn(real.parent_path()), ElementsAre("link.txt", "real.txt"));
+}
+
+// Each link is made fresh at C:\L, and each operation runs on the path given; outside the drives lies a
+// file and a directory that no operation may read, change or add to.
+TEST(HostFiles, FollowLinksOnlyWhileTheyStayInsideTheirDrive) {
+  enum class Step { Read, Update, Create, Replace, Attributes, List, Erase, RenameOnto, RenameFrom };
+  struct Case {
+    const char* target;  // the link's text; "@" stands for the installation's root
+    const char* path;
+    Step step;
+    int result;
+  };
+  Rig rig;
+  const fs::path root = rig.disk.Root();
+  rig.disk.Write(R"(C:\XB\INSIDE.TXT)", "inside");
+  rig.disk.Write(R"(A:\FLOPPY.TXT)", "floppy");
+  fs::create_directories(root / "outside" / "dir");
+  std::ofstream(root / "outside" / "secret") << "secret";
+  const auto outside = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "outside"))
+      names.push_back(entry.path().lexically_relative(root).string());
+    std::ranges::sort(names);
+    return names;
+  };
+  const std::vector<std::string> untouched = outside();
+
+  for (const Case& c : {
+           Case{"../outside/secret", "L", Step::Read, 5},  // to a file outside
+           {"../outside/secret", "L", Step::Update, 5},
+           {"../outside/secret", "L", Step::Create, 5},
+           {"../outside/secret", "L", Step::Replace, 5},
+           {"../outside/secret", "L", Step::Attributes, 5},
+           {"../outside/secret", "L", Step::RenameOnto, 5},
+           {"../outside/secret", "L", Step::RenameFrom, 5},
+           {"../outside/secret", "L", Step::Erase, 0},   // the link goes, and what it points to stays
+           {"@/outside", R"(L\SECRET)", Step::Read, 5},  // to a directory outside
+           {"@/outside", R"(L\NEW)", Step::Create, 5},
+           {"@/outside", R"(L\DIR)", Step::List, 5},
+           {"@/outside", "L", Step::List, 5},
+           {"../outside/new", "L", Step::Create, 5},  // dangling: no file is made through it
+           {"../outside/new", "L", Step::Replace, 5},
+           {"NEW.TXT", "L", Step::Create, 5},                // nor through one that would stay on the drive
+           {"@/A/FLOPPY.TXT", "L", Step::Read, 5},           // into another drive
+           {"XB/../../outside/secret", "L", Step::Read, 5},  // out by ".." in a link
+           {"XB", R"(L\..\..\outside\secret)", Step::Read, 3},  // ".." in a DOS path stops at the root
+           {"XB", R"(L\INSIDE.TXT)", Step::Read, 0},            // inside the drive, links work
+           {"XB/../XB/./INSIDE.TXT", "L", Step::Replace, 0},
+           {"@/C/XB", R"(L\INSIDE.TXT)", Step::Update, 0},
+           {"@/C/XB", "L", Step::List, 0},
+           {"XB/INSIDE.TXT", "L", Step::RenameFrom, 0},
+           {"L", "L", Step::Read, 3},  // a loop
+       }) {
+    fs::remove(root / "C" / "L");
+    fs::remove(root / "C" / "MOVED");
+    std::string target = c.target;
+    if (target.starts_with('@')) target.replace(0, 1, root.string());
+    fs::create_symlink(target, root / "C" / "L");
+    const auto outcome = [&]() -> int {
+      switch (c.step) {
+        case Step::Read:
+        case Step::Update:
+        case Step::Create:
+        case Step::Replace: {
+          const OpenMode mode = std::array{OpenMode::Read, OpenMode::Update, OpenMode::Create,
+                                           OpenMode::Replace}[static_cast<int>(c.step)];
+          auto file = rig.real_files.Open(c.path, mode);
+          if (file && mode != OpenMode::Read) {
+            EXPECT_TRUE((*file)->WriteAt(0, "x") && (*file)->Commit()) << c.target;
+          }
+          return IOCheck(file);
+        }
+        case Step::Attributes: return IOCheck(rig.real_files.Attributes(c.path));
+        case Step::List: return IOCheck(rig.real_files.List(c.path));
+        case Step::Erase: return IOCheck(rig.real_files.Erase(c.path));
+        case Step::RenameOnto:
+          rig.disk.Write(R"(C:\MOVED)", "moved");
+          return IOCheck(rig.real_files.Rename("MOVED", c.path));
+        case Step::RenameFrom: return IOCheck(rig.real_files.Rename(c.path, "MOVED"));
+      }
+      return -1;
+    }();
+    EXPECT_EQ(outcome, c.result) << c.target << " " << c.path << " " << static_cast<int>(c.step);
+    EXPECT_EQ(outside(), untouched) << c.target << " " << c.path;
+    EXPECT_EQ(sample::Installation::ReadHostFile(root / "outside" / "secret"), "secret");
+  }
+  EXPECT_EQ(rig.disk.Read(R"(C:\XB\INSIDE.TXT)"), "x");
+  EXPECT_EQ(rig.disk.Read(R"(A:\FLOPPY.TXT)"), "floppy");
+}
+
+TEST(HostFiles, ListLinksAsWhatTheyLeadToAndLeaveOutThoseThatLeaveTheDrive) {
+  Rig rig;
+  const fs::path c = rig.disk.Root() / "C";
+  fs::create_directories(rig.disk.Root() / "outside");
+  fs::create_directory(c / "D");
+  fs::create_symlink("../AUTOEXEC.BAT", c / "D" / "FILE");
+  fs::create_symlink("..", c / "D" / "UP");
+  fs::create_symlink("../../outside", c / "D" / "OUT");
+  fs::create_symlink("NONE", c / "D" / "DANGLING");
+  std::vector<std::string> listed;
+  for (const DirEntry& entry : *rig.real_files.List("D"))
+    listed.push_back(Concat(entry.name, ' ', entry.attribute, entry.is_link ? " link" : ""));
+  EXPECT_THAT(listed, ElementsAre("FILE 32 link", "UP 16 link"));
+}
+
+TEST(Drives, TakeARootThatIsALinkAsWhereItLeads) {
+  Rig rig;
+  const fs::path link = rig.disk.Root() / "drive";
+  fs::create_directory_symlink(rig.disk.Root() / "C", link);
+  fs::create_symlink(link / "AUTOEXEC.BAT", rig.disk.Root() / "C" / "BY-LINK");
+  Environment environment;
+  environment.variables["KV_DRIVE_C"] = link.string();
+  const Drives drives(environment);
+  HostFiles files(drives);
+  EXPECT_EQ(IOCheck(files.Open("BY-LINK", OpenMode::Read)), 0);
+  EXPECT_EQ(drives.Reach("BY-LINK")->host_path,
+            (fs::canonical(rig.disk.Root()) / "C" / "AUTOEXEC.BAT").string());
 }
 
 TEST(CodePage, NoByteBecomesAControlCodeAndHighBytesComeBack) {
