@@ -1,0 +1,132 @@
+#include <fstream>
+
+#include "programs/customiz/customiz.h"
+#include "programs/ssrestor/ssrestor.h"
+#include "sample/notepad.h"
+#include "sample/spreadsheets.h"
+#include "sample/table_store.h"
+#include "tests/harness/process.h"
+#include "tests/support/rig.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sample;
+
+const std::string kNote = Extended(Scan::F2);
+const std::string kItemEdit = "AY";  // which starts with a work copy in TMP
+const std::string kCategoryEdit = "C";
+
+// Symbolic links that someone who can write to a shared data drive, or who hands over a floppy, could
+// leave there. Outside the drives lie a file and a directory that no program may read, change or add to.
+struct LinkCase {
+  const char* what;
+  std::string link;    // the DOS path of the link
+  std::string target;  // its text, in which "@" stands for the installation's root
+  ProgramMain main;
+  std::string keys;
+  std::string shown;  // on the screen, after
+  std::function<void(const Rig&)> check = [](const Rig&) {};
+};
+
+std::vector<std::string> Tree(const fs::path& directory) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(directory))
+    entries.push_back(entry.path().filename().string() + ":" +
+                      (entry.is_regular_file() ? Installation::ReadHostFile(entry.path()) : "dir"));
+  std::ranges::sort(entries);
+  return entries;
+}
+
+TEST(Links, LeadNoProgramOffItsDrive) {
+  const auto unchanged = [](const std::string& path) {
+    return [path](const Rig& rig) {
+      const TempInstallation fresh(WriteSample);
+      EXPECT_EQ(rig.disk.Read(path), fresh.Read(path)) << path;
+    };
+  };
+  const LinkCase cases[] = {
+      // To a file outside.
+      {"the category work copy", kTmpDir + "TMCATNAM.TXT", "@/outside/secret", CustomizeMain,
+       kCategoryEdit + " ", R"(ChangeCatNa: unable to open C:\XB\TMP\TMCATNAM.TXT)",
+       unchanged(kCategoryFile)},
+      {"the item data work copy", kTmpDir + "ITEMDATA.TXT", "@/outside/secret", CustomizeMain,
+       kItemEdit + "\rQ", R"(Couldn't create: C:\XB\TMP\ITEMDATA.TXT.  IOResult = 5)"},
+      {"a note in the bid directory", kNoteFile, "@/outside/secret", CustomizeMain, kNote + " Q",
+       R"(Error reading NotePad: C:\XB\BIDS\42\NT0042.PAD (5))"},
+      {"a backup on the floppy", R"(A:\ITEMDATA.TXT)", "@/outside/secret", CustomizeMain, "21\rQ",
+       R"(Couldn't create: A:\ITEMDATA.TXT.  IOResult = 5)"},
+      {"a restore from the floppy", R"(A:\ITEMDATA.TXT)", "@/outside/secret", CustomizeMain, "31YY\rQ",
+       R"(File Not Found: A:\ITEMDATA.TXT)", unchanged(kDataDir + "ITEMDATA.TXT")},
+      {"a listing from the floppy", R"(A:\ITEMDATA.TXT)", "@/outside/secret", CustomizeMain, "11F Q",
+       "I/O Error: 5"},
+      {"the unzip's copy of the archive", kTmpDir + "ZIP.OUT", "@/outside/secret", SSRestoreMain,
+       "3\r2\r1\r ", R"(Couldn't create: C:\XB\TMP\ZIP.OUT.  IOResult = 5)", unchanged(kMasterSheet)},
+      {"a sample on the floppy", R"(A:\SHORT.WK1)", "@/outside/secret", SSRestoreMain, "3\r1\r1\r ",
+       R"(File Not Found: A:\SHORT.WK1)", unchanged(kMasterSheet)},
+      // To a directory outside.
+      {"the work directory", R"(C:\XB\TMP)", "@/outside", CustomizeMain, kItemEdit + "\rQ",
+       R"(Couldn't create: C:\XB\TMP\ITEMDATA.TXT.  IOResult = 5)"},
+      // Dangling: no file is made through it.
+      {"a new work copy", kTmpDir + "ITEMDATA.TXT", "@/outside/new", CustomizeMain, kItemEdit + "\rQ",
+       R"(Couldn't create: C:\XB\TMP\ITEMDATA.TXT.  IOResult = 5)"},
+      {"a new note", kNoteFile, "@/outside/new", CustomizeMain, kNote + " Q",
+       R"(Error reading NotePad: C:\XB\BIDS\42\NT0042.PAD (5))"},
+      // Into another drive.
+      {"the item data", kDataDir + "ITEMDATA.TXT", "@/A/ITEMDATA.TXT", CustomizeMain, "11H Q",
+       "I/O Error: 5"},
+      // Out again by "..", after a directory.
+      {"the work directory", R"(C:\XB\TMP)", "DATA/../../../outside", CustomizeMain, kCategoryEdit + " ",
+       R"(ChangeCatNa: unable to open C:\XB\TMP\TMCATNAM.TXT)", unchanged(kCategoryFile)},
+      // A sample is taken only as a plain file, even when its link stays on the floppy.
+      {"a sample on the floppy", R"(A:\SHORT.WK1)", "PUBLIC.ZIP", SSRestoreMain, "3\r1\r1\r ",
+       R"(File Not Found: A:\SHORT.WK1)", unchanged(kMasterSheet)},
+  };
+  for (const LinkCase& c : cases) {
+    Rig rig(WriteSample);
+    WriteSpreadsheets(rig.disk);
+    rig.disk.Write(R"(A:\ITEMDATA.TXT)", "floppy");
+    const fs::path root = rig.disk.Root();
+    fs::create_directories(root / "outside" / "dir");
+    std::ofstream(root / "outside" / "secret") << "secret";
+    const std::vector<std::string> outside = Tree(root / "outside");
+
+    std::string target = c.target;
+    if (target.starts_with('@')) target.replace(0, 1, root.string());
+    rig.disk.Remove(c.link);
+    fs::create_symlink(target, rig.disk.HostPath(c.link));
+    rig.Run(c.keys, c.main);
+    EXPECT_THAT(rig.Transcript(), HasSubstr(c.shown)) << c.what;
+    EXPECT_THAT(rig.Transcript() + rig.printer.printed, Not(HasSubstr("secret"))) << c.what;
+    EXPECT_EQ(Tree(root / "outside"), outside) << c.what;
+    c.check(rig);
+  }
+}
+
+TEST(Links, ThatStayOnTheirDriveWorkAsEver) {
+  Rig rig(WriteSample);
+  const fs::path xb = rig.disk.Root() / "C" / "XB";
+  rig.disk.Write(kDataDir + "ITEMDATA.TXT",
+                 MarkedTextOf({"P12 90 ELBOW                 t   qty   2            1"}));
+  rig.disk.Remove(kTmpDir);
+  fs::create_directory(xb / "WORK");
+  fs::create_symlink("WORK", xb / "TMP");
+  rig.disk.Write(R"(C:\XB\NOTES\N.PAD)", "old");
+  rig.disk.Remove(kNoteFile);
+  fs::create_symlink(xb / "NOTES" / "N.PAD", rig.disk.HostPath(kNoteFile));
+
+  EXPECT_EQ(rig.Run("AYP12\rNY7\rY\rE" + kNote + " new" + kNote + "Q", CustomizeMain), 0);
+  EXPECT_EQ(rig.disk.Read(R"(C:\XB\WORK\ITEMDATA.TXT)").at(40), '7');
+  EXPECT_EQ(rig.disk.Read(R"(C:\XB\NOTES\N.PAD)"), "old new");
+  EXPECT_TRUE(fs::is_symlink(rig.disk.HostPath(kNoteFile)));
+
+  // The unzip is given the real paths.
+  WriteSpreadsheets(rig.disk);
+  EXPECT_EQ(RunScripted(Launch::Of(rig.disk, "ssrestor"), "3\r2\r1\r ").exit_code, 0);
+  EXPECT_THAT(rig.disk.Read(kMasterSheet), HasSubstr("Public Works Summary"));
+  EXPECT_THAT(*HostNames(xb / "WORK"), ElementsAre("ITEMDATA.TXT", "PUBLIC.WK1", "ZIP.OUT"));
+}
+
+}  // namespace
+}  // namespace kv::test
