@@ -19,7 +19,9 @@ std::optional<char> FromUnicode(char32_t character);
 // The pictures of the bytes, as UTF-8.
 std::string ToUtf8(std::string_view text);
 
-// A character that the code page lacks becomes "?".
+// A character that the code page lacks becomes "?", and so does each piece of text that is not UTF-8: a
+// byte that cannot begin a character, or the start of one that the next byte breaks off. That next byte is
+// read afresh, so a fault never takes a sound character with it.
 std::string FromUtf8(std::string_view text);
 
 // The capital of a letter, accented ones included. One without a capital of its own loses its accent.
