@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -127,6 +128,14 @@ std::string FromUtf8(std::string_view text) {
   if (!DecodeWhole(text, bytes).empty()) bytes += '?';
   return bytes;
 }
+
+std::string Utf8Decoder::Decode(std::string_view piece) {
+  std::string bytes;
+  unfinished_ = std::string(DecodeWhole(unfinished_.append(piece), bytes));
+  return bytes;
+}
+
+std::string Utf8Decoder::Finish() { return std::exchange(unfinished_, {}).empty() ? "" : "?"; }
 
 char IntlUpcase(char byte) {
   if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');

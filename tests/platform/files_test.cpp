@@ -105,5 +105,19 @@ TEST(CodePage, ReadsUtf8WithoutLettingAFaultTakeASoundByteAlong) {
     EXPECT_EQ(FromUtf8(utf8), bytes) << testing::PrintToString(utf8);
 }
 
+TEST(CodePage, JoinsACharacterSplitBetweenPieces) {
+  const std::string text = "ü─😀";
+  for (std::size_t split = 0; split <= text.size(); ++split) {
+    Utf8Decoder decoder;
+    std::string bytes = decoder.Decode(text.substr(0, split));
+    bytes += decoder.Decode(text.substr(split));
+    EXPECT_EQ(bytes + decoder.Finish(), "\x81\xC4?") << split;
+  }
+  Utf8Decoder decoder;
+  EXPECT_EQ(decoder.Decode("a\xE2\x94"), "a");
+  EXPECT_EQ(decoder.Finish(), "?");
+  EXPECT_EQ(decoder.Finish(), "");
+}
+
 }  // namespace
 }  // namespace kv::test
