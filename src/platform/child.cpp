@@ -6,7 +6,6 @@
 #include <array>
 #include <csignal>
 
-#include "platform/code_page.h"
 #include "platform/spawn.h"
 
 namespace kv {
@@ -32,12 +31,15 @@ Child::~Child() {
 void Child::Service() {
   std::array<char, 4096> bytes{};
   const ssize_t count = read(pipe_.Get(), bytes.data(), bytes.size());
-  if (count == 0) exit_code_ = WaitForExit(process_);
-  if (count <= 0) return;
-  for (const char character : FromUtf8({bytes.data(), static_cast<std::size_t>(count)})) {
+  if (count < 0) return;
+  // A character may be split between two reads.
+  const std::string text =
+      count == 0 ? decoder_.Finish() : decoder_.Decode({bytes.data(), static_cast<std::size_t>(count)});
+  for (const char character : text) {
     if (character == '\n') output_ += '\r';
     output_ += character;
   }
+  if (count == 0) exit_code_ = WaitForExit(process_);
 }
 
 }  // namespace kv

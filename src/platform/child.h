@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/descriptor.h"
 #include "platform/event_loop.h"
 
@@ -35,6 +36,7 @@ class Child : public EventSource {
  private:
   int process_;
   Descriptor pipe_;
+  Utf8Decoder decoder_;
   std::string output_;
   std::optional<int> exit_code_;
   EventLoop::Subscription subscription_;

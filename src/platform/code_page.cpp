@@ -1,7 +1,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
-#include <bit>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -25,6 +25,62 @@ constexpr std::string_view kHighLookAlikes =
 
 // The capitals of the first of the high glyphs; the others have none.
 constexpr std::u32string_view kHighCapitals = U"ÇÜEAÄAÅÇEEEIIIÄÅÉÆÆOÖOUUYÖÜ¢£¥₧ƒAIOUÑÑ";
+
+// The bytes that may begin a character of more than one byte, the length of its sequence, and the range of
+// its second byte. The narrow ranges shut out long forms, surrogates and all that lies past U+10FFFF, so
+// that no sequence but a single byte stands for an ASCII character.
+struct LeadByte {
+  unsigned first;
+  unsigned last;
+  std::size_t length;
+  unsigned low;
+  unsigned high;
+};
+constexpr LeadByte kLeadBytes[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+constexpr unsigned kContinuationLow = 0x80;
+constexpr unsigned kContinuationHigh = 0xBF;
+
+// The first character of a text, or the piece at its start that is not UTF-8.
+struct Utf8Start {
+  std::size_t length = 1;
+  std::optional<char32_t> character{};  // none for a piece that is not UTF-8
+  bool cut = false;                     // the text ends inside the character
+};
+
+Utf8Start FirstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < kFirstHigh) return {.character = lead};
+  const auto* form = std::ranges::find_if(kLeadBytes, [lead](const LeadByte& candidate) {
+    return candidate.first <= lead && lead <= candidate.last;
+  });
+  if (form == std::end(kLeadBytes)) return {};
+
+  char32_t character = lead & (0x7FU >> form->length);
+  for (std::size_t place = 1; place < form->length; ++place) {
+    if (place == text.size()) return {.length = place, .cut = true};
+    const auto next = static_cast<unsigned char>(text[place]);
+    const unsigned low = place == 1 ? form->low : kContinuationLow;
+    const unsigned high = place == 1 ? form->high : kContinuationHigh;
+    if (next < low || next > high) return {.length = place};
+    character = character << 6 | (next & 0x3F);
+  }
+  return {.length = form->length, .character = character};
+}
+
+// Appends the text's characters to the bytes, and gives the start of a character that the text ends inside.
+std::string_view DecodeWhole(std::string_view text, std::string& bytes) {
+  while (!text.empty()) {
+    const Utf8Start start = FirstCharacter(text);
+    if (start.cut) break;
+    bytes += start.character ? FromUnicode(*start.character).value_or('?') : '?';
+    text.remove_prefix(start.length);
+  }
+  return text;
+}
 
 void AppendUtf8(std::string& text, char32_t character) {
   const auto continuation = [&](int shift) {
@@ -69,19 +125,17 @@ std::string ToUtf8(std::string_view text) {
 
 std::string FromUtf8(std::string_view text) {
   std::string bytes;
-  while (!text.empty()) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int ones = std::countl_one(lead);
-    const std::string_view sequence = text.substr(0, std::max(ones, 1));
-    char32_t character = lead & (0x7FU >> ones);
-    for (const char next : sequence.substr(1)) character = character << 6 | (next & 0x3F);
-    // Only a single byte may stand for an ASCII character, or a long form could smuggle in a separator.
-    const bool sound = ones == 0 || character >= kFirstHigh;
-    bytes += sound ? FromUnicode(character).value_or('?') : '?';
-    text.remove_prefix(sequence.size());
-  }
+  if (!DecodeWhole(text, bytes).empty()) bytes += '?';
   return bytes;
 }
+
+std::string Utf8Decoder::Decode(std::string_view piece) {
+  std::string bytes;
+  unfinished_ = std::string(DecodeWhole(unfinished_.append(piece), bytes));
+  return bytes;
+}
+
+std::string Utf8Decoder::Finish() { return std::exchange(unfinished_, {}).empty() ? "" : "?"; }
 
 char IntlUpcase(char byte) {
   if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');

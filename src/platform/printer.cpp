@@ -2,19 +2,35 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "platform/descriptor.h"
 #include "platform/spawn.h"
+#include "platform/tty_modes.h"
 
 namespace kv {
 namespace {
 
 constexpr std::string_view kDefaultTarget = "|lp -o raw";
 
+// Bytes pass unchanged both ways: nothing is added to the output, and nothing that the printer sends is
+// echoed back to it. The line's speed, framing and flow control stay as the host set them up: a printer
+// depends on them, and the suite has no settings of its own for one.
+termios Raw(const termios& found) {
+  termios modes = found;
+  cfmakeraw(&modes);
+  modes.c_cflag = found.c_cflag;
+  modes.c_iflag |= found.c_iflag & IXON;
+  return modes;
+}
+
+// A printer that is a terminal device is raw from the job's start until it ends, however it ends.
 class DirectJob : public Output {
  public:
-  explicit DirectJob(Descriptor target) : target_(std::move(target)) {}
+  explicit DirectJob(Descriptor target) : target_(std::move(target)) {
+    if (modes_) modes_.Apply(Raw(modes_.Found()));
+  }
 
   Io<std::size_t> WriteSome(std::string_view bytes) override {
     const ssize_t count = write(target_.Get(), bytes.data(), bytes.size());
@@ -27,6 +43,7 @@ class DirectJob : public Output {
 
  private:
   Descriptor target_;
+  TtyModes modes_{target_.Get()};
 };
 
 // The job is gathered first and is then the command's standard input, so that it can be sent again whole.

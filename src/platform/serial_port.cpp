@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/descriptor.h"
+#include "platform/tty_modes.h"
 
 namespace kv {
 namespace {
@@ -41,17 +42,18 @@ class Tty : public SerialPort {
   // A tty without a device, like one whose device has vanished, fails every call and is silent.
   Tty() = default;
 
-  Tty(Descriptor device, const termios& found) : device_(std::move(device)), found_modes_(found) {
-    Apply(Raw(found_modes_));
+  explicit Tty(Descriptor device) : device_(std::move(device)) {
+    if (modes_) modes_.Apply(Raw(modes_.Found()));
   }
 
   ~Tty() override {
-    Apply(found_modes_);
+    modes_.PutBack();
     if (found_lines_) ioctl(device_.Get(), TIOCMSET, &*found_lines_);
   }
 
   void Configure(const LineSettings& settings) override {
-    termios modes = Raw(found_modes_);
+    if (!modes_) return;
+    termios modes = Raw(modes_.Found());
     if (const std::optional<speed_t> speed = SpeedOf(settings.baud)) cfsetspeed(&modes, *speed);
     if (settings.stop_bits == 2) modes.c_cflag |= CSTOPB;
 
@@ -60,7 +62,7 @@ class Tty : public SerialPort {
     if (settings.parity != Parity::None) framed.c_cflag |= PARENB;
     if (settings.parity == Parity::Odd) framed.c_cflag |= PARODD;
     // A pseudo-terminal refuses parity and short words, and must still get the rest.
-    if (!Apply(framed)) Apply(modes);
+    if (!modes_.Apply(framed)) modes_.Apply(modes);
   }
 
   void SetModemLines(bool raised) override {
@@ -104,8 +106,6 @@ class Tty : public SerialPort {
   int Watched() const override { return device_.Get(); }
 
  private:
-  bool Apply(const termios& modes) { return tcsetattr(device_.Get(), TCSANOW, &modes) == 0; }
-
   std::optional<int> ModemLines() const {
     int lines = 0;
     if (ioctl(device_.Get(), TIOCMGET, &lines) != 0) return std::nullopt;
@@ -118,8 +118,8 @@ class Tty : public SerialPort {
   }
 
   Descriptor device_;
-  termios found_modes_{};
   std::optional<int> found_lines_ = ModemLines();
+  TtyModes modes_{device_.Get()};
 };
 
 }  // namespace
@@ -143,10 +143,9 @@ Io<std::unique_ptr<SerialPort>> HostSerialPorts::Open(int number) {
   if (path.empty()) path = "/dev/ttyS" + std::to_string(number - 1);
 
   Descriptor device(open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  termios found{};
-  if (!device || tcgetattr(device.Get(), &found) != 0)
+  if (!device || isatty(device.Get()) == 0)
     return LastError() == IoError::AccessDenied ? IoError::AccessDenied : IoError::NotReady;
-  return {std::make_unique<Tty>(std::move(device), found)};
+  return {std::make_unique<Tty>(std::move(device))};
 }
 
 }  // namespace kv

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "tests/harness/process.h"
 
 namespace kv::test {
 
@@ -29,6 +32,20 @@ std::string Pty::Receive() const {
     const ssize_t count = read(near_.Get(), buffer.data(), buffer.size());
     if (count <= 0) break;
     bytes.append(buffer.data(), count);
+  }
+  return bytes;
+}
+
+std::string Pty::Receive(std::size_t count) const {
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + kPatience;
+  std::string bytes;
+  while (bytes.size() < count) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+    pollfd line{near_.Get(), POLLIN, 0};
+    if (left <= 0 || poll(&line, 1, static_cast<int>(left)) <= 0)
+      throw std::runtime_error("too few bytes from the program: " + bytes);
+    bytes += Receive();
   }
   return bytes;
 }

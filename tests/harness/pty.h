@@ -22,6 +22,9 @@ class Pty {
   // What has arrived from the program. Does not wait.
   std::string Receive() const;
 
+  // Waits until at least `count` bytes have arrived, and gives all that have. Throws when they do not come.
+  std::string Receive(std::size_t count) const;
+
   termios Modes() const;
 
   // As when a cable is pulled or a window closed.

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "platform/curses_terminal.h"
 #include "platform/key_script.h"
 #include "tests/harness/process.h"
+#include "tests/harness/pty.h"
 #include "tests/support/rig.h"
 
 namespace kv::test {
@@ -43,6 +46,30 @@ TEST(HostPrinter, AppendsToAFileOrHandsEachJobToACommand) {
                                        {"/no/such/printer", 152}})
     EXPECT_EQ(print(target), result) << target;
   EXPECT_EQ(rig.disk.Printed(), "job\fjob\fJOB\f");
+}
+
+TEST(HostPrinter, DrivesATerminalDeviceRawForTheJobAndPutsItsSettingsBackAfter) {
+  const Pty line;
+  const termios before = line.Modes();
+  HostPrinter printer({{}, {{"KV_PRN", line.Path()}}});
+  // A job that is let go unfinished stands for one that failed, or that the program's end cut short.
+  for (const bool finished : {true, false}) {
+    {
+      const std::unique_ptr<Output> job = *printer.StartJob();
+      const termios during = line.Modes();
+      EXPECT_EQ(during.c_oflag & OPOST, 0U);
+      EXPECT_EQ(during.c_iflag & IXON, before.c_iflag & IXON);
+      EXPECT_EQ(*job->WriteSome("a\r\nb"), 4U);
+      if (finished) {
+        EXPECT_TRUE(job->Finish());
+      }
+    }
+    EXPECT_EQ(line.Receive(4), "a\r\nb");
+    const termios after = line.Modes();
+    EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+              std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
+    EXPECT_TRUE(std::ranges::equal(after.c_cc, before.c_cc));
+  }
 }
 
 TEST(HostLauncher, BecomesTheProgramOrSaysWhyNot) {

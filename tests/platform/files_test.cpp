@@ -204,5 +204,39 @@ TEST(CodePage, NoByteBecomesAControlCodeAndHighBytesComeBack) {
   EXPECT_EQ(IntlUpcase("a\x82\x84\xA4\xC8"), "AE\x8E\xA5\xC8");
 }
 
+// Each piece that is not UTF-8 is one "?", and the byte that ends it is read afresh.
+TEST(CodePage, ReadsUtf8WithoutLettingAFaultTakeASoundByteAlong) {
+  for (const auto& [utf8, bytes] : {
+           std::pair<std::string_view, std::string_view>{"a ü─é ß€😀", "a \x81\xC4\x82 \xE1??"},
+           {"\xC3z", "?z"},
+           {"\xE2\x94z", "?z"},
+           {"\xC3\xC3\xBC", "?\x81"},
+           {"\xF0\x9F\x98\r\n", "?\r\n"},
+           {"z\xE2\x94", "z?"},
+           {"\x80\xBFz", "??z"},
+           {"\xC0\xAF\xC1\x9C", "????"},  // long forms of the two separators
+           {"\xE0\x80\xAF", "???"},
+           {"\xF0\x80\x80\xAF", "????"},
+           {"\xED\xA0\x80", "???"},       // a surrogate
+           {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
+           {"\xF5\x80\xFFz", "???z"},
+       })
+    EXPECT_EQ(FromUtf8(utf8), bytes) << testing::PrintToString(utf8);
+}
+
+TEST(CodePage, JoinsACharacterSplitBetweenPieces) {
+  const std::string text = "ü─😀";
+  for (std::size_t split = 0; split <= text.size(); ++split) {
+    Utf8Decoder decoder;
+    std::string bytes = decoder.Decode(text.substr(0, split));
+    bytes += decoder.Decode(text.substr(split));
+    EXPECT_EQ(bytes + decoder.Finish(), "\x81\xC4?") << split;
+  }
+  Utf8Decoder decoder;
+  EXPECT_EQ(decoder.Decode("a\xE2\x94"), "a");
+  EXPECT_EQ(decoder.Finish(), "?");
+  EXPECT_EQ(decoder.Finish(), "");
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,5 +1,9 @@
 #include "programs/ssrestor/ssrestor.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "programs/ssrestor/child_window.h"
 #include "sample/spreadsheets.h"
 #include "tests/harness/terminal_run.h"
@@ -143,6 +147,21 @@ TEST_F(SsRestoreTest, ShowsTheChildsOutputWhileItRunsAndCanBeStopped) {
   TerminalRun run(ssrestor_, {.script = kZippedToMaster});
   run.WaitFor("Inflating←[2J");
   EXPECT_EQ(run.Row(23), "Inflating←[2J");
+  run.Send("\003");
+  EXPECT_EQ(run.WaitForExit().exit_code, 130);
+}
+
+TEST_F(SsRestoreTest, ShowsACharacterThatReachesItInTwoReadsWhole) {
+  // The child writes the rest only once the first read has shown its beginning.
+  const std::filesystem::path gate = disk.HostPath(R"(C:\GATE)");
+  ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+  disk.Write(kUnzipProgram, "#!/bin/sh\nprintf '\\nCaf\\303'\nread go <'" + gate.string() +
+                                "'\nprintf '\\251 ok'\nexec sleep 600\n");
+  TerminalRun run(ssrestor_, {.script = kZippedToMaster});
+  run.WaitFor("Caf");
+  std::ofstream(gate) << "go\n";
+  run.WaitFor("Café ok");
+  EXPECT_EQ(run.Row(23), "Café ok");
   run.Send("\003");
   EXPECT_EQ(run.WaitForExit().exit_code, 130);
 }
