@@ -59,6 +59,19 @@ TEST(SysEdit, AbortingKeepsOnlyWhatWasWrittenOnTheWay) {
   EXPECT_EQ(rig.disk.Read(kSysInfoFile), bytes);
 }
 
+TEST(SysEdit, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
+  const TempInstallation disk;
+  disk.Write(kSysInfoFile, "short");
+  for (const auto& [keys, goes_on] : {std::pair{kCtrlA, true}, {" "s, false}}) {
+    const ScriptedRun run = RunScripted(Launch::Of(disk, "sysedit"), keys);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_THAT(run.output, HasSubstr(R"(Sysdata: error reading "C:\XB\DATA\SYSINFO.DAT" (100))"));
+    EXPECT_THAT(run.output, Not(HasSubstr("Examine system information record")));
+    EXPECT_EQ(run.output.ends_with("\nExit, stage left...\n"), goes_on) << run.output;
+    EXPECT_EQ(disk.Read(kSysInfoFile), "short");
+  }
+}
+
 TEST(SysEdit, TheDateOfTheDayIsEndedOnlyByEnter) {
   Rig rig;
   std::string bytes = rig.disk.Read(kSysInfoFile);
