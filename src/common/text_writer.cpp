@@ -1,5 +1,7 @@
 #include "common/text_writer.h"
 
+#include "common/whole_file.h"
+
 namespace kv {
 namespace {
 
@@ -80,6 +82,14 @@ Io<TextWriter> Outputs::Rewrite(std::string_view name) {
   Io<std::unique_ptr<File>> file = files_.Open(name, OpenMode::Create);
   if (!file) return file.Error();
   return TextWriter(std::make_unique<FileOutput>(*std::move(file)), kBufferSize);
+}
+
+Io<> Outputs::WriteFileOrDevice(std::string_view name, std::string_view bytes) {
+  if (!DeviceNamed(name)) return ReplaceWhole(files_, name, bytes);
+  Io<TextWriter> device = Rewrite(name);
+  if (!device) return device.Error();
+  const Io<> written = device->Write(bytes);
+  return written ? device->Close() : written;
 }
 
 Io<> Outputs::PrintJob(std::string_view bytes) {

@@ -49,6 +49,10 @@ class Outputs {
   // name is a file, which is created or emptied.
   Io<TextWriter> Rewrite(std::string_view name);
 
+  // Gives the bytes to the device that the name stands for, as one job, or replaces the file of that name
+  // with them, all or nothing.
+  Io<> WriteFileOrDevice(std::string_view name, std::string_view bytes);
+
   // Prints a whole job in one attempt.
   Io<> PrintJob(std::string_view bytes);
 

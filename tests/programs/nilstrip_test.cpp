@@ -95,6 +95,14 @@ TEST(NilStrip, TheProgressMarksSweepBackAndForth) {
   }
 }
 
+TEST(NilStrip, AFailedStripShowsHowFarItGot) {
+  Rig rig;
+  rig.disk.Write(kItemFile, ItemFile(61, std::vector<std::string>(50, "1")));
+  EXPECT_EQ(rig.Run("y ", NilStripMain), 100);
+  EXPECT_THAT(rig.printer.printed,
+              HasSubstr("\r\n" + Blanks(20) + Repeat('>', 26) + Repeat('<', 12) + Blanks(22) + "\r\n"));
+}
+
 TEST(NilStrip, RunsOnATerminal) {
   const TempInstallation disk;
   disk.Write(kItemFile, ItemFile(4, {"0", "3", "0"}));

@@ -142,6 +142,19 @@ TEST_F(SsRestoreTest, AFailedUnzipLeavesTheMaster) {
   ExpectZipFailure(ssrestor_, R"(C:\XB\DATA\ holds your data.)");
 }
 
+TEST_F(SsRestoreTest, UnzipsInTheZipDirectoryOrElseInTheRootOfC) {
+  disk.Write(kArchive, ZipOf("PUBLIC.WK1", "public works"));
+  disk.Write(kUnzipProgram, "#!/bin/sh\npwd -P >\"$3/PWD.TXT\"\nexit 3\n");
+  const auto expect_unzip_in = [&](const std::string& directory) {
+    ExpectZipFailure(ssrestor_, "Zip error #3");
+    EXPECT_EQ(disk.Read(sample::kTmpDir + "PWD.TXT"),
+              std::filesystem::canonical(disk.HostPath(directory)).string() + "\n");
+  };
+  expect_unzip_in(R"(C:\)");
+  disk.Configure(R"(ZIP=C:\XB\)");
+  expect_unzip_in(R"(C:\XB)");
+}
+
 TEST_F(SsRestoreTest, ShowsTheChildsOutputWhileItRunsAndCanBeStopped) {
   disk.Write(kUnzipProgram, "#!/bin/sh\nprintf 'gone\\nInflating\\033[2J'\nexec sleep 600\n");
   TerminalRun run(ssrestor_, {.script = kZippedToMaster});

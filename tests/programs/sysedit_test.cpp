@@ -59,6 +59,19 @@ TEST(SysEdit, AbortingKeepsOnlyWhatWasWrittenOnTheWay) {
   EXPECT_EQ(rig.disk.Read(kSysInfoFile), bytes);
 }
 
+TEST(SysEdit, ARecordThatCannotBeReadIsNeitherShownNorSaved) {
+  const TempInstallation disk;
+  disk.Write(kSysInfoFile, "short");
+  for (const auto& [keys, goes_on] : {std::pair{kCtrlA, true}, {" "s, false}}) {
+    const ScriptedRun run = RunScripted(Launch::Of(disk, "sysedit"), keys);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_THAT(run.output, HasSubstr(R"(Sysdata: error reading "C:\XB\DATA\SYSINFO.DAT" (100))"));
+    EXPECT_THAT(run.output, Not(HasSubstr("Examine system information record")));
+    EXPECT_EQ(run.output.ends_with("\nExit, stage left...\n"), goes_on) << run.output;
+    EXPECT_EQ(disk.Read(kSysInfoFile), "short");
+  }
+}
+
 TEST(SysEdit, TheDateOfTheDayIsEndedOnlyByEnter) {
   Rig rig;
   std::string bytes = rig.disk.Read(kSysInfoFile);
@@ -101,6 +114,24 @@ TEST(SysEdit, TheLineEditorCreatesPrintsAbandonsAndRefuses) {
   EXPECT_EQ(rig.disk.Read(R"(C:\NEW.TXT)"), Repeat('\n', 200));
 }
 
+TEST(SysEdit, TheLineEditorTakesDeviceNamesForTheDevices) {
+  struct Case {
+    std::string name, printed;
+    bool shown;
+  };
+  for (const Case& c : {Case{"nul", "", false}, {"Prn", "one\r\n", false}, {"CON", "", true}}) {
+    Rig rig;
+    const auto names = [&] { return *HostNames(rig.disk.HostPath(R"(C:\)")); };
+    const std::vector<std::string> before = names();
+    rig.Run("t" + c.name + "\raone\rqq", SysEditMain);
+    EXPECT_THAT(rig.Boxes(), ElementsAre()) << c.name;
+    EXPECT_THAT(rig.Transcript(), Not(HasSubstr("doesn't exist"))) << c.name;
+    EXPECT_EQ(rig.printer.printed, c.printed) << c.name;
+    EXPECT_EQ(Contains(rig.Transcript(), "\none\n"), c.shown) << c.name;
+    EXPECT_EQ(names(), before) << c.name;
+  }
+}
+
 TEST(SysEdit, AFullDiskOrADeadPrinterIsReportedAndLosesNothing) {
   const TempInstallation disk;
   const std::string config = disk.Read(kConfigFile);
@@ -109,8 +140,11 @@ TEST(SysEdit, AFullDiskOrADeadPrinterIsReportedAndLosesNothing) {
   EXPECT_THAT(full.output, HasSubstr("Runtime error 101 at "));
   EXPECT_EQ(disk.Read(kConfigFile), config);
 
-  const ScriptedRun dead = RunScripted(Launch::Of(disk, "sysedit").With("KV_PRN", "|exit 1"), "\te q");
-  EXPECT_THAT(dead.output, HasSubstr("Zudariv: Error with printer. "));
+  const Launch dead_printer = Launch::Of(disk, "sysedit").With("KV_PRN", "|exit 1");
+  EXPECT_THAT(RunScripted(dead_printer, "\te q").output, HasSubstr("Zudariv: Error with printer. "));
+  const ScriptedRun saved = RunScripted(dead_printer, "tprn\raone\rq");
+  EXPECT_EQ(saved.exit_code, 160);
+  EXPECT_THAT(saved.output, HasSubstr("Runtime error 160 at "));
 }
 
 TEST(SysEdit, RunsOnATerminal) {

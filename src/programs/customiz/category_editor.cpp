@@ -26,9 +26,10 @@ void EditRowLabel(Services& s, std::string& line) {
   if (AskYesNo(s, "\nChange label? (Y/N, <esc> to skip the rest.) ", Option::Echo | Option::Upper) != 'Y')
     return;
 
+  // Escape keeps what was typed, as Enter does; ChangeCatNa then copies the lines after this one unchanged.
   s.screen.S_ClrLine(s.screen.S_WhereY());
   const std::string label =
-      AskText(s, "Enter the New Label : ", kLongestRowLabel, WritableKeys, Option::Echo | Option::Beep);
+      AskField(s, "Enter the New Label : ", kLongestRowLabel, WritableKeys, Option::Echo | Option::Beep);
   if (!label.empty()) line = PadRight(Cut(line, kRowLabelOffset), kRowLabelOffset) + label;
 }
 

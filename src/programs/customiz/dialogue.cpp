@@ -19,10 +19,15 @@ KeyCode Ask(Services& s, std::string_view question, const KeySet& answers, Field
   return s.keys.GetCommandKey({Key::Escape, answers}, options);
 }
 
+std::string AskField(Services& s, std::string_view question, int width, const KeySet& allowed,
+                     FieldOptions options) {
+  WriteLines(s, question);
+  return s.fields.GetLineAt(s.screen.S_WhereXY(), width, allowed, EnterOrEscape, options);
+}
+
 std::string AskText(Services& s, std::string_view question, int width, const KeySet& allowed,
                     FieldOptions options) {
-  WriteLines(s, question);
-  const std::string text = s.fields.GetLineAt(s.screen.S_WhereXY(), width, allowed, EnterOrEscape, options);
+  const std::string text = AskField(s, question, width, allowed, options);
   return s.keys.LastKey() == Key::Escape ? "" : text;
 }
 

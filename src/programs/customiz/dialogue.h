@@ -20,7 +20,11 @@ inline KeyCode AskYesNo(Services& s, std::string_view question, FieldOptions opt
   return Ask(s, question, "NY", options);
 }
 
-// A field behind the question. Escape gives an empty text, whatever was typed.
+// A field behind the question: what was typed, whether Enter or Escape ended it.
+std::string AskField(Services& s, std::string_view question, int width, const KeySet& allowed,
+                     FieldOptions options);
+
+// The same, but Escape gives an empty text, whatever was typed.
 std::string AskText(Services& s, std::string_view question, int width, const KeySet& allowed,
                     FieldOptions options);
 

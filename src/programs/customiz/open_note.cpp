@@ -37,14 +37,6 @@ Io<std::string> ReadAtMost(FileSystem& files, std::string_view path, int limit) 
   return ReadWhole(**file);
 }
 
-Io<> WriteFileOrDevice(Services& s, std::string_view name, std::string_view bytes) {
-  if (!DeviceNamed(name)) return ReplaceWhole(s.files, name, bytes);
-  Io<TextWriter> device = s.outputs.Rewrite(name);
-  if (!device) return device.Error();
-  const Io<> written = device->Write(bytes);
-  return written ? device->Close() : written;
-}
-
 }  // namespace
 
 OpenNote::OpenNote(Services& s, std::string path, std::string screen_line, std::string& search_text)
@@ -173,7 +165,7 @@ void OpenNote::ReadBlock() {
 void OpenNote::WriteBlock() {
   if (!BlockOk()) return;
   const std::string name = PromptLine("Write block to file: ");
-  if (!name.empty() && !WriteFileOrDevice(s_, name, Block()))
+  if (!name.empty() && !s_.outputs.WriteFileOrDevice(name, Block()))
     PromptWait(Concat("Unable to open: ", name, '.'));
 }
 

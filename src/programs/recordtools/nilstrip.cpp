@@ -1,7 +1,5 @@
 #include "programs/recordtools/nilstrip.h"
 
-#include <algorithm>
-
 #include "common/record_file.h"
 #include "takeoff/bid_records.h"
 
@@ -48,16 +46,12 @@ StripFiles OpenStripFiles(Services& s) {
           .work = open(Concat(tmp, sys->Get(SysInfoRec::BidStr), ".ITM"), OpenMode::Create)};
 }
 
-// There is a mark for each of the numbers from 2 to the count. The marks sweep to the right and back again,
-// and each sweep is drawn in one go.
-void StripProgress(int n, int count, ShadowScreen& screen) {
-  if ((n + 1) % kMarksInSweep != 0 && n != count) return;
-  const int sweep = n / kMarksInSweep;
-  const int marks = n + 1 - std::max(sweep * kMarksInSweep, 2);
-  if (sweep % 2 == 0) return screen.S_Write(Repeat('>', marks));
-  const Point place{screen.S_WhereX() - marks, screen.S_WhereY()};
+// One mark for each record, as it is read, numbered from 2. The marks sweep to the right and back again.
+void StripProgress(int n, ShadowScreen& screen) {
+  if ((n / kMarksInSweep) % 2 == 0) return screen.S_Write('>');
+  const Point place{screen.S_WhereX() - 1, screen.S_WhereY()};
   screen.S_GotoXY(place);
-  screen.S_Write(Repeat('<', marks));
+  screen.S_Write('<');
   screen.S_GotoXY(place);
 }
 
@@ -72,7 +66,7 @@ int StripRecords(StripFiles& files, ShadowScreen& screen) {
   for (int number = 1; number < count; ++number) {
     const ItemRec line = files.items.Read(number);
     if (!IsZeroQty(line)) files.work.Write(kept++, line);
-    StripProgress(number + 1, count, screen);
+    StripProgress(number + 1, screen);
   }
   header.Set(ItmHeader::Count, kept);
   files.work.Write(0, header.As<ItemRec>());

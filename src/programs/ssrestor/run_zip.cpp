@@ -6,6 +6,8 @@ namespace kv {
 namespace {
 
 constexpr Rectangle kStatusWindow{1, 24, 80, 24};
+// A run starts on drive C, in its root, and never changes its current directory.
+constexpr std::string_view kCurrentDirectory = "C:\\";
 
 bool IsNotFound(int error) {
   return error == static_cast<int>(IoError::FileNotFound) || error == static_cast<int>(IoError::PathNotFound);
@@ -17,7 +19,9 @@ bool MeansDiskFull(int exit_code) { return exit_code == 50 || exit_code == 14; }
 
 void RunZip(Services& s, ChildCommand command, std::string_view failure_message) {
   command.directory = s.sysdata.GetConfig("ZIP");
-  if (!command.directory.empty()) {
+  if (command.directory.empty()) {
+    command.directory = kCurrentDirectory;
+  } else {
     if (command.directory.ends_with('\\')) command.directory.pop_back();
     const Io<int> attributes = s.files.Attributes(command.directory);
     if (!attributes || *attributes != Attribute::Directory)

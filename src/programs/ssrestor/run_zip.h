@@ -7,8 +7,8 @@
 
 namespace kv {
 
-// Runs the command from the directory of key ZIP, showing its output on the status line. Every failure
-// ends the program in the fatal box.
+// Runs the command from the directory of key ZIP, or without one from the current directory, which is the
+// root of drive C. Its output shows on the status line. Every failure ends the program in the fatal box.
 void RunZip(Services& s, ChildCommand command, std::string_view failure_message);
 
 }  // namespace kv

@@ -149,7 +149,9 @@ bool CreatePrompt(Services& s, const std::string& path) {
   return static_cast<bool>(created);
 }
 
+// A device reads as empty.
 Result<TextLines> Load(Services& s, const std::string& path) {
+  if (DeviceNamed(path)) return TextLines{};
   const Io<std::unique_ptr<File>> file = s.files.Open(path, OpenMode::Read);
   if (!file) return Failure{"Unable to open " + path};
   const std::int64_t needed = std::max<std::int64_t>(kMostLines * (kLineWidth + 1), Checked((*file)->Size()));
@@ -172,7 +174,7 @@ void EditWhatFile(Services& s) {
 
   if (path == "1") path = "C:\\AUTOEXEC.BAT";
   if (path == "2") path = "C:\\CONFIG.SYS";
-  if (s.futil.FileExists(path) || CreatePrompt(s, path)) EditTextFile(s, path, "=");
+  if (DeviceNamed(path) || s.futil.FileExists(path) || CreatePrompt(s, path)) EditTextFile(s, path, "=");
 }
 
 void EditTextFile(Services& s, const std::string& path, std::string_view separator) {
@@ -182,6 +184,11 @@ void EditTextFile(Services& s, const std::string& path, std::string_view separat
   if (!LineEditor(s, text->lines, separator).Run()) return;
 
   s.screen.S_ClrScr();
+  // PRN prints the lines as one job, CON shows them, and NUL takes them.
+  if (DeviceNamed(path)) {
+    Checked(s.outputs.WriteFileOrDevice(path, text->Join()));
+    return;
+  }
   const Io<std::unique_ptr<File>> file = s.files.Open(path, OpenMode::Replace);
   if (!file) return s.errors.ErrorBox("Unable to open " + path, Severity::Fatal);
   Checked(WriteWhole(**file, text->Join()));

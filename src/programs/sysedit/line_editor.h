@@ -8,7 +8,8 @@
 
 namespace kv {
 
-// Asks which file, offering to create it, and edits it.
+// Asks which file, offering to create it, and edits it. PRN, CON and NUL are the devices: each reads as
+// empty, and takes the lines that are saved.
 void EditWhatFile(Services& s);
 
 // Editing a line keeps it up to the first separator, so that KEY=VALUE lines keep their keys.

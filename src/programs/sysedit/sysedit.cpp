@@ -34,10 +34,13 @@ void SysEditMain(Services& s) {
     s.errors.ErrorBox(checked.Message(), Severity::Fatal);
   s.screen.S_SetWindow(0, ShadowScreen::kRows - 1);
   s.screen.S_ClrScr();
-  const Result<SysInfoRec> record = s.sysdata.GetSys();
-  if (!record) s.errors.FatalStop(record.Message());
-
-  const std::optional<SysInfoRec> edited = EditRecord(s, *record);
+  // A record that cannot be read aborts the session: past Ctrl-A at the box, no page is shown and nothing
+  // is saved.
+  std::optional<SysInfoRec> edited;
+  if (const Result<SysInfoRec> record = s.sysdata.GetSys())
+    edited = EditRecord(s, *record);
+  else
+    s.errors.ErrorBox(record.Message(), Severity::Fatal);
   s.screen.S_GotoXY(0, s.screen.S_WhereY() + 2);
   s.screen.S_Write("Exit, stage left...");
   if (edited) s.sysdata.MustPutSys(*edited);

@@ -55,13 +55,21 @@ TEST_F(CustomizEditors, ChangesRowLabelsAndKeepsTheRest) {
   EXPECT_THAT(Transcript(), HasSubstr("or Abort? AChanges not saved."));
   Use(keys + "S");
   EXPECT_EQ(disk.Read(kCategoryFile), MarkedTextOf({"5", "SYS BL   Pipe", "SYS BL   Fittings", "BID NOBL C",
-                                                    "SYS BL     ", "SYS BL   E", "end"}));
+                                                    "SYS BL     ", "SYS BL   wiped", "end"}));
   EXPECT_THAT(Transcript(), HasSubstr("or Abort? SChanges saved."));
 
   files.Fail(FileStep::Write, R"(DATA\TMCATNAM.TXT)");
   Use("CN" + kEscape + "S\r");
   EXPECT_THAT(Transcript(),
               testing::ContainsRegex("or Abort\\? S[^\n]*Disk is full[^\n]*\n<cr> to continue"));
+}
+
+TEST_F(CustomizEditors, EscapeAtANewLabelKeepsItAndCopiesTheRest) {
+  disk.Write(kCategoryFile, MarkedTextOf({"3", "SYS BL   Pipe", "SYS BL   Hangers", "BID NOBL Valves"}));
+  Use("CNYPipe Supports" + kEscape + "S");
+  EXPECT_EQ(disk.Read(kCategoryFile),
+            MarkedTextOf({"3", "SYS BL   Pipe", "SYS BL   Pipe Supports", "BID NOBL Valves"}));
+  EXPECT_THAT(Transcript(), Not(HasSubstr("Present Row Label   : Valves")));
 }
 
 TEST_F(CustomizEditors, RefusesABadCategoryCount) {
