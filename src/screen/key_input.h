@@ -34,7 +34,9 @@ class KeyInput : public ErrorReporter {
   KeyInput(ShadowScreen& screen, CrtLayer& crt, Keyboard& keyboard, KeySourceHook& source, Outputs& outputs)
       : screen_(screen), crt_(crt), keyboard_(keyboard), source_(source), outputs_(outputs) {}
 
-  // Waits for an allowed key, serving the help, NotePad, print-screen and copy keys on the way.
+  // Waits for an allowed key, serving the help, NotePad, print-screen and copy keys on the way. Help and
+  // the NotePad never open inside themselves, and the print-screen key at its own question asks it again,
+  // so that no run of keys nests waits without end.
   KeyCode GetCommandKey(const KeySet& allowed, FieldOptions options);
 
   // A Yes/No field. Left without an answer, it is true if it shows a Y.
@@ -81,6 +83,7 @@ class KeyInput : public ErrorReporter {
   void ShowHelp();
   void OpenNotePad();
   void PrintScreen();
+  void ShowPrintQuestion();
 
   ShadowScreen& screen_;
   CrtLayer& crt_;
@@ -90,7 +93,11 @@ class KeyInput : public ErrorReporter {
   KeyHooks hooks_;
   std::string type_ahead_;
   std::string help_topic_ = "HELPOFF";
+  int prompt_depth_ = 0;          // of the waits in GetCommandKey, one inside another
+  int print_question_depth_ = 0;  // that of the wait of the print-screen question, while it is asked
   bool in_help_ = false;
+  bool in_notepad_ = false;
+  bool refusing_notepad_ = false;  // the box that says why it cannot open is up
   KeyCode last_key_ = ' ';
   KeyClass last_class_ = KeyClass::Right;
   bool copy_key_used_ = false;
