@@ -42,14 +42,15 @@ bool IsEchoed(RawKey key, FieldOptions options) {
 
 }  // namespace
 
-KeyCode KeyInput::GetCommandKey(const KeySet& allowed, FieldOptions options) {
+KeyCode KeyInput::GetCommandKey(const KeySet& allowed, const KeySet& extended_allowed, FieldOptions options) {
   const Nested prompt(prompt_depth_);
   const KeySet accepted = options.Has(Option::NoHelp) ? allowed : allowed - '?';
   CommandKey command;
   while (true) {
     command = ReadCommandKey(options);
     const bool suite_key = ServeSuiteKey(command.key, options);
-    if (accepted.Has(command.key.code) && !(command.key.extended && options.Has(Option::NoEditKeys))) break;
+    const RawKey key = command.key;
+    if (accepted.Has(key.code) && (!key.extended || extended_allowed.Has(key.code))) break;
     if (!suite_key && options.Has(Option::Beep)) screen_.Beep();
   }
   if (IsEchoed(command.key, options)) screen_.S_WriteChar(command.key.code);
@@ -58,6 +59,7 @@ KeyCode KeyInput::GetCommandKey(const KeySet& allowed, FieldOptions options) {
 
   last_class_ = command.movement;
   copy_key_used_ = command.copied;
+  extended_key_ = command.key.extended;
   return last_key_ = command.key.code;
 }
 
