@@ -4,6 +4,15 @@
 #include <new>
 
 namespace kv {
+namespace {
+
+#ifdef KV_ABORT_ON_LOGIC_FAULT
+constexpr bool kAbortOnLogicFault = true;
+#else
+constexpr bool kAbortOnLogicFault = false;
+#endif
+
+}  // namespace
 
 int RunOnConsole(Machine& machine, const std::function<void(Console&, Keyboard&)>& program) {
   Console console(machine.terminal, machine.events);
@@ -31,6 +40,7 @@ std::optional<RunError> CatchRunError(const std::function<void()>& work) {
   } catch (const std::bad_alloc&) {
     return RunError{RunError::kHeapOverflow};
   } catch (const std::exception&) {
+    if (kAbortOnLogicFault) throw;
     return RunError{RunError::kRangeCheck};
   }
   return std::nullopt;

@@ -17,8 +17,10 @@ namespace kv {
 // error that gets this far is told in one plain line.
 int RunOnConsole(Machine& machine, const std::function<void(Console&, Keyboard&)>& program);
 
-// Runs `work` and gives the run-time error that ended it, if one did. What the standard library throws
-// counts as one.
+// Runs `work` and gives the run-time error that ended it, if one did. Running out of memory counts as one,
+// and so does any other exception of the standard library, unless the build is one that aborts on a logic
+// fault (KV_ABORT_ON_LOGIC_FAULT, which the tests turn on): there such an exception goes on, and ends the
+// program with its message.
 std::optional<RunError> CatchRunError(const std::function<void()>& work);
 
 // An offset in the executable as its high and low 16 bits: "0001:2A4F".

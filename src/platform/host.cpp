@@ -33,7 +33,14 @@ int RunOnHost(int argc, char** argv, const std::function<int(Machine&)>& program
   HostPad pad(environment, events);
   Machine machine{environment, clock, events, terminal, files, printer, launcher, serial, pad};
 
-  const int exit_code = program(machine);
+  int exit_code = 0;
+  try {
+    exit_code = program(machine);
+  } catch (...) {
+    // Whatever no one catches aborts the program, but the terminal is given back first.
+    terminal.Release();
+    throw;
+  }
   terminal.Release();
   return exit_code;
 }

@@ -34,7 +34,7 @@ KeySet TextKeys(const KeySet& allowed, FieldOptions options) {
 class Field {
  public:
   Field(ShadowScreen& screen, KeyInput& keys, Point place, int width, Align align, char fill,
-        FieldOptions options)
+        FieldOptions options, const KeySet& ends)
       : screen_(screen),
         keys_(keys),
         place_(place),
@@ -42,15 +42,20 @@ class Field {
         align_(align),
         fill_(fill),
         options_(options),
+        ends_(ends),
         old_text_(screen.TextAt(place, width)) {}
 
   const std::string& Typed() const { return typed_; }
   const std::string& OldText() const { return old_text_; }
   bool IsFull() const { return Length(typed_) >= width_; }
 
-  // Fields echo for themselves.
+  // Fields echo for themselves. Delete and Insert, which come as S and R, may end a field but never stand
+  // for a character of its text.
   KeyCode ReadKey(const KeySet& allowed) {
-    return keys_.GetCommandKey(allowed, (options_ | Option::NoEditKeys) - Option::Echo);
+    return keys_.GetCommandKey(allowed, ends_, options_ - Option::Echo);
+  }
+  bool IsCharacter(KeyCode key, const KeySet& characters) const {
+    return characters.Has(key) && !keys_.ExtendedKey();
   }
 
   // Reads the key that starts an entry or ends the field. While the field shows a value, the clear key is
@@ -143,6 +148,7 @@ class Field {
   Align align_;
   char fill_;
   FieldOptions options_;
+  KeySet ends_;
   std::string old_text_;
   std::string typed_;
 };
@@ -152,7 +158,7 @@ void EditText(Field& field, const KeySet& characters, const KeySet& ends, bool m
   while (true) {
     const KeySet editing = field.Typed().empty() ? NoKeys : KeySet{Key::Backspace, Key::Clear};
     const KeyCode key = field.ReadKey({field.IsFull() ? NoKeys : characters, ends, editing});
-    if (characters.Has(key) && !field.IsFull()) field.Append(key);
+    if (field.IsCharacter(key, characters) && !field.IsFull()) field.Append(key);
     if (!field.Edit(key)) return;
     if (ends.Has(key) && key != Key::Backspace && field.MayEndOn(key, may_be_empty)) return;
   }
@@ -212,13 +218,14 @@ int FittedWidth(Point place, int width, Align align) {
 std::string Fields::GetLineAt(Point place, int width, const KeySet& allowed, const KeySet& terminators,
                               FieldOptions options) {
   const Align align = TextAlign(options);
-  Field field(screen_, keys_, place, FittedWidth(place, width, align), align, FieldFill(options), options);
   const KeySet characters = TextKeys(allowed, options);
   const KeySet ends = EndKeys(terminators, options);
+  Field field(screen_, keys_, place, FittedWidth(place, width, align), align, FieldFill(options), options,
+              ends);
   bool holds_value = field.OldText().find_first_not_of(FieldFill(options)) != std::string::npos;
   while (true) {
     const KeyCode key = field.ReadFirstKey({characters, ends}, holds_value);
-    if (characters.Has(key)) {
+    if (field.IsCharacter(key, characters)) {
       field.BeginEntry();
       field.Append(key);
       EditText(field, characters, ends, true);
@@ -236,14 +243,14 @@ std::string Fields::GetLine(int width, const KeySet& allowed, const KeySet& term
   const bool reads_first_key = options.Has(Option::ReadFirstKey);
   Point place = screen_.S_WhereXY();
   if (!reads_first_key) place.x = std::max(place.x - (align == Align::Left ? 1 : width), 0);
-  Field field(screen_, keys_, place, width, align, ' ', options);
   const KeySet ends = EndKeys(terminators, options);
+  Field field(screen_, keys_, place, width, align, ' ', options, ends);
 
   if (reads_first_key) {
     const KeySet writable = TextKeys(WritableKeys, options);
     bool holds_value = false;
     const KeyCode key = field.ReadFirstKey({writable, ends}, holds_value);
-    if (!writable.Has(key)) return entry_ = "";
+    if (!field.IsCharacter(key, writable)) return entry_ = "";
     field.Append(key);
   } else if (align == Align::Left) {
     field.Adopt(keys_.LastKey());
@@ -258,8 +265,8 @@ std::optional<double> Fields::GetReal(Point place, int width, NumberFormat forma
                                       const KeySet& terminators, FieldOptions options) {
   const Align align = NumberAlign(options);
   width = std::min(FittedWidth(place, width, align), kLongestNumber);
-  Field field(screen_, keys_, place, width, align, FieldFill(options), options);
   const KeySet ends = EndKeys(terminators, options);
+  Field field(screen_, keys_, place, width, align, FieldFill(options), options, ends);
   bool holds_value = std::ranges::any_of(field.OldText(), IsDigit);
   while (true) {
     const KeyCode key = field.ReadFirstKey({NumKeys(format), ends}, holds_value);
@@ -289,8 +296,8 @@ std::optional<double> Fields::GetNumStr(int width, NumberFormat format, const Ke
   const Align align = NumberAlign(options);
   Point place = screen_.S_WhereXY();
   if (align == Align::Right) place.x = std::max(place.x - width, 0);
-  Field field(screen_, keys_, place, width, align, ' ', options);
   const KeySet ends = EndKeys(terminators, options);
+  Field field(screen_, keys_, place, width, align, ' ', options, ends);
 
   const bool reads_first_key = options.Has(Option::ReadFirstKey);
   const KeyCode key =

@@ -8,6 +8,19 @@ namespace kv {
 namespace {
 
 constexpr KeyCode kContinueKey = Key::Ctrl('A');
+constexpr std::string_view kPrintQuestion = "Do you wish to print a copy of your screen? (Y or N) ";
+
+// Counts a wait for as long as it lasts.
+class Nested {
+ public:
+  explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+  ~Nested() { --depth_; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+
+ private:
+  int& depth_;
+};
 
 std::optional<KeyCode> ClassToKey(KeyClass key_class) {
   switch (key_class) {
@@ -29,13 +42,15 @@ bool IsEchoed(RawKey key, FieldOptions options) {
 
 }  // namespace
 
-KeyCode KeyInput::GetCommandKey(const KeySet& allowed, FieldOptions options) {
+KeyCode KeyInput::GetCommandKey(const KeySet& allowed, const KeySet& extended_allowed, FieldOptions options) {
+  const Nested prompt(prompt_depth_);
   const KeySet accepted = options.Has(Option::NoHelp) ? allowed : allowed - '?';
   CommandKey command;
   while (true) {
     command = ReadCommandKey(options);
     const bool suite_key = ServeSuiteKey(command.key, options);
-    if (accepted.Has(command.key.code) && !(command.key.extended && options.Has(Option::NoEditKeys))) break;
+    const RawKey key = command.key;
+    if (accepted.Has(key.code) && (!key.extended || extended_allowed.Has(key.code))) break;
     if (!suite_key && options.Has(Option::Beep)) screen_.Beep();
   }
   if (IsEchoed(command.key, options)) screen_.S_WriteChar(command.key.code);
@@ -44,6 +59,7 @@ KeyCode KeyInput::GetCommandKey(const KeySet& allowed, FieldOptions options) {
 
   last_class_ = command.movement;
   copy_key_used_ = command.copied;
+  extended_key_ = command.key.extended;
   return last_key_ = command.key.code;
 }
 
@@ -140,7 +156,12 @@ KeyInput::CommandKey KeyInput::ReadCommandKey(FieldOptions options) {
 // True for a key that means something at every prompt.
 bool KeyInput::ServeSuiteKey(RawKey key, FieldOptions options) {
   switch (key.code) {
-    case PrintScreenKey: PrintScreen(); return true;
+    case PrintScreenKey:
+      if (prompt_depth_ == print_question_depth_)
+        ShowPrintQuestion();
+      else
+        PrintScreen();
+      return true;
     case Key::F2: OpenNotePad(); return true;
     case '?':
     case Key::F1:
@@ -152,6 +173,7 @@ bool KeyInput::ServeSuiteKey(RawKey key, FieldOptions options) {
 
 void KeyInput::ShowHelp() {
   if (!hooks_.HelpTopicHook || !hooks_.HelpShowHook) return FieldError("There is no help available here.");
+  if (in_help_) return;  // it is showing already
   in_help_ = true;
   hooks_.HelpTopicHook(help_topic_);
   hooks_.HelpShowHook();
@@ -160,21 +182,31 @@ void KeyInput::ShowHelp() {
 
 void KeyInput::OpenNotePad() {
   if (!hooks_.NotePadHook) return FieldError("Sorry, the NotePad is not available here.");
-  if (in_help_) return ErrorBox("You must exit help before using NotePad", Severity::Warning);
+  if (in_help_) {
+    if (refusing_notepad_) return;  // the box is up already
+    refusing_notepad_ = true;
+    ErrorBox("You must exit help before using NotePad", Severity::Warning);
+    refusing_notepad_ = false;
+    return;
+  }
+  // The notepad's own error boxes are prompts too.
+  if (in_notepad_) return screen_.Beep();
   const std::string topic = help_topic_;
+  in_notepad_ = true;
   hooks_.NotePadHook();
+  in_notepad_ = false;
   help_topic_ = topic;
 }
 
-// The question is asked on the display only, so that the copy keeps the status line that is to be printed.
+// The print-screen key at the question's own wait asks it again in that same wait.
 void KeyInput::PrintScreen() {
-  constexpr std::string_view kQuestion = "Do you wish to print a copy of your screen? (Y or N) ";
   const Point cursor = screen_.S_WhereXY();
   const int row = screen_.StatusLine();
   const ShadowScreen::Row status = std::exchange(screen_.Copy().at(row), {});
-  crt_.Crt_ClrLine(row);
-  crt_.Crt_WriteRun(kQuestion);
-  const bool print = GetYesNo({Length(kQuestion), row}, NoKeys, DefaultOptions - Option::Echo);
+  const int outer_question = std::exchange(print_question_depth_, prompt_depth_ + 1);
+  ShowPrintQuestion();
+  const bool print = GetYesNo({Length(kPrintQuestion), row}, NoKeys, DefaultOptions - Option::Echo);
+  print_question_depth_ = outer_question;
   screen_.Copy().at(row) = status;
   screen_.RepaintRow(row);
   screen_.S_GotoXY(cursor);
@@ -185,6 +217,12 @@ void KeyInput::PrintScreen() {
   } else if (const Io<> printed = outputs_.PrintDisplay(); !printed) {
     screen_.StatusMessage(PrinterFaultText(printed.Error()), true);
   }
+}
+
+// On the display only, so that the copy keeps the status line that is to be printed.
+void KeyInput::ShowPrintQuestion() {
+  crt_.Crt_ClrLine(screen_.StatusLine());
+  crt_.Crt_WriteRun(kPrintQuestion);
 }
 
 KeySourceReports KeyInput::SourceReports() {

@@ -34,16 +34,27 @@ class KeyInput : public ErrorReporter {
   KeyInput(ShadowScreen& screen, CrtLayer& crt, Keyboard& keyboard, KeySourceHook& source, Outputs& outputs)
       : screen_(screen), crt_(crt), keyboard_(keyboard), source_(source), outputs_(outputs) {}
 
-  // Waits for an allowed key, serving the help, NotePad, print-screen and copy keys on the way.
-  KeyCode GetCommandKey(const KeySet& allowed, FieldOptions options);
+  // Waits for an allowed key, serving the help, NotePad, print-screen and copy keys on the way. Help and
+  // the NotePad never open inside themselves, and the print-screen key at its own question asks it again,
+  // so that no run of keys nests waits without end.
+  KeyCode GetCommandKey(const KeySet& allowed, FieldOptions options) {
+    return GetCommandKey(allowed, allowed, options);
+  }
+
+  // Delete and Insert arrive as S and R, and any other extended key as 0, each marked as extended. Such a
+  // key is taken only when `extended_allowed` has it too: so a field can end on Delete where S ends it,
+  // while no S that nobody typed ever enters its text.
+  KeyCode GetCommandKey(const KeySet& allowed, const KeySet& extended_allowed, FieldOptions options);
 
   // A Yes/No field. Left without an answer, it is true if it shows a Y.
   bool GetYesNo(Point place, const KeySet& terminators, FieldOptions options);
 
-  // What GetCommandKey gave last, which way that moves in a form, and whether it came from the copy key.
+  // What GetCommandKey gave last, which way that moves in a form, whether it came from the copy key, and
+  // whether it was an extended key.
   KeyCode LastKey() const { return last_key_; }
   KeyClass LastClass() const { return last_class_; }
   bool CopyKeyUsed() const { return copy_key_used_; }
+  bool ExtendedKey() const { return extended_key_; }
 
   // Whether a key has been typed ahead, or the other source has one. Scripted keys do not count.
   bool KeyReady();
@@ -80,6 +91,7 @@ class KeyInput : public ErrorReporter {
   void ShowHelp();
   void OpenNotePad();
   void PrintScreen();
+  void ShowPrintQuestion();
 
   ShadowScreen& screen_;
   CrtLayer& crt_;
@@ -89,10 +101,15 @@ class KeyInput : public ErrorReporter {
   KeyHooks hooks_;
   std::string type_ahead_;
   std::string help_topic_ = "HELPOFF";
+  int prompt_depth_ = 0;          // of the waits in GetCommandKey, one inside another
+  int print_question_depth_ = 0;  // that of the wait of the print-screen question, while it is asked
   bool in_help_ = false;
+  bool in_notepad_ = false;
+  bool refusing_notepad_ = false;  // the box that says why it cannot open is up
   KeyCode last_key_ = ' ';
   KeyClass last_class_ = KeyClass::Right;
   bool copy_key_used_ = false;
+  bool extended_key_ = false;
 };
 
 }  // namespace kv

@@ -91,7 +91,6 @@ enum class Option {
   NoHelp = 8,        // "?" and F1 are not help keys
   Backslash = 9,     // is a character like any other, and does not end a field
   KeepStatus = 10,   // the status line is not cleared after the key
-  NoEditKeys = 11,   // Delete and Insert are refused, instead of counting as S and R
 };
 
 // A set of options: Option::Echo | Option::Upper.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "common/calendar.h"
 #include "common/conv_unit.h"
 #include "common/paths.h"
@@ -79,6 +81,19 @@ TEST(RunErrorHandler, ReportsPrintsTheScreenAndEndsWithTheErrorNumber) {
 
   EXPECT_EQ(rig.Run("", [](Services&) { throw RunError{100}; }), 100);
   EXPECT_THAT(rig.Row(0), testing::MatchesRegex("Runtime error 100 at [0-9A-F:]{9}"));
+}
+
+// A fault in the code that the standard library finds is run-time error 201, but in a build for the tests,
+// where it must fail the test that meets it.
+TEST(RunErrorHandler, ReportsALogicFaultOnlyWhereTheBuildDoesNotAbortOnIt) {
+  Rig rig;
+  const auto fault = [](Services&) { static_cast<void>(std::vector<int>().at(0)); };
+#ifdef KV_ABORT_ON_LOGIC_FAULT
+  EXPECT_THROW(rig.Run("", fault), std::out_of_range);
+#else
+  EXPECT_EQ(rig.Run("", fault), 201);
+#endif
+  EXPECT_EQ(rig.Run("", [](Services&) { throw std::bad_alloc(); }), 203);
 }
 
 TEST(FatalAndMemory, StopsWhenTheMarginIsGone) {

@@ -144,12 +144,16 @@ TEST_F(FileExam, ARecordThatCannotBeReadIsNeverWritten) {
   }
 }
 
+// Insert is R; Delete, which is S, is no key of the record number.
 TEST_F(FileExam, AScriptedRevisionIsWrittenBack) {
-  std::string bytes = disk.Read(kMultiplierFile);
-  const ScriptedRun run = RunScripted(Launch::Of(disk, "fileexam"), "c\rnu2rl77\rcy\rqn");
-  EXPECT_EQ(run.exit_code, 0);
-  bytes.replace(2 * 5, 5, "\x4D\0\0\1\1"s);
-  EXPECT_EQ(disk.Read(kMultiplierFile), bytes);
+  for (const std::string& revise : {"r"s, Extended(Scan::Delete) + Extended(Scan::Insert)}) {
+    WriteBid(disk);
+    std::string bytes = disk.Read(kMultiplierFile);
+    const ScriptedRun run = RunScripted(Launch::Of(disk, "fileexam"), "c\rnu2" + revise + "l77\rcy\rqn");
+    EXPECT_EQ(run.exit_code, 0);
+    bytes.replace(2 * 5, 5, "\x4D\0\0\1\1"s);
+    EXPECT_EQ(disk.Read(kMultiplierFile), bytes);
+  }
 }
 
 TEST_F(FileExam, AsksForAnotherBidOrTakesAnotherPrefix) {
@@ -180,10 +184,10 @@ TEST_F(FileExam, RunsOnATerminalAndKeepsItsPromptsOnTheLastRow) {
   run.WaitFor("(cr to quit)S 12___");
   EXPECT_EQ(run.Row(21), kItemHeading);
   EXPECT_EQ(run.Row(23), "Enter variable ID and it's new value: (cr to quit)S 12___");
-  run.Send("\rl\r\rq");
+  run.Send("\rl\r\r1" + Tty::Insert + "s7\r\rq");
   run.Answer("Do you wish to continue?", "\r");
   EXPECT_EQ(run.WaitForExit().exit_code, 0);
-  bytes[38 + 23] = 12;
+  bytes[38 + 23] = 7;
   EXPECT_EQ(disk.Read(kItemFile), bytes);
 }
 

@@ -82,6 +82,15 @@ TEST_F(TerminalTest, WhenTheScriptRunsOutKeysComeFromTheTerminalIfThereIsOne) {
   EXPECT_EQ(std::ranges::count(alone.errors, '\n'), 1);
 }
 
+// However long a run of them, from a script, a macro or a held key: one answer ends the question.
+TEST_F(TerminalTest, SuiteKeysAtThePrintScreenQuestionNeverNestIt) {
+  std::string keys = Repeat('\020', 50000);
+  for (int i = 0; i < 1000; ++i) keys += Extended(Scan::F1) + Extended(Scan::F2) + "\020";
+  const ScriptedRun run = RunScripted(sysedit_, keys + "nq");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_THAT(run.output, HasSubstr("Do you wish to print a copy of your screen? (Y or N) "));
+}
+
 TEST_F(TerminalTest, WithoutTheProductVariableTheFatalBoxSaysSo) {
   const ScriptedRun run = RunScripted(sysedit_.With("KV", ""), " ");
   EXPECT_EQ(run.exit_code, 0);

@@ -69,6 +69,38 @@ TEST(Fields, ANumberAtTheLeftEdgeShowsWhatIsTyped) {
   EXPECT_EQ(rig.Row(5), "    1");
 }
 
+// They come as S and R, and end a field where S or R would; its text never takes them.
+TEST(Fields, DeleteAndInsertEndAFieldWhereSOrRDoes) {
+  const std::string del = Extended(Scan::Delete), ins = Extended(Scan::Insert);
+  struct Case {
+    std::string keys;
+    KeySet terminators;
+    bool number;
+    std::string entry;
+    KeyCode last_key;
+    int bells = 0;
+  };
+  for (const Case& c : {
+           Case{"12" + ins, " R", true, "12", 'R'},
+           {"12" + del + "\r", " R", true, "12", '\r', 1},
+           {"3" + del, "S", true, "3", 'S'},
+           {del, "S", true, "", 'S'},
+           {"ab" + del, "S", false, "ab", 'S'},
+           {del, "S", false, "", 'S'},
+       }) {
+    Rig rig;
+    rig.Run(c.keys, [&](Services& s) {
+      if (c.number)
+        EXPECT_EQ(s.fields.GetInteger({0, 4}, 5, {}, c.terminators, kPlain), ParseInt32(c.entry));
+      else
+        EXPECT_EQ(s.fields.GetLineAt({0, 4}, 4, WritableKeys, c.terminators, kPlain), c.entry);
+      EXPECT_EQ(s.keys.LastKey(), c.last_key);
+    });
+    EXPECT_EQ(TrimLeft(rig.Row(4)), c.entry) << c.keys;
+    EXPECT_EQ(rig.terminal.bells, c.bells) << c.keys;
+  }
+}
+
 TEST(Fields, EditsTextsInPlace) {
   struct Case {
     std::string keys, entry, shown;

@@ -142,6 +142,64 @@ TEST(KeyInput, ServesHelpNotePadAndPrintScreenAtAnyPrompt) {
   EXPECT_EQ(rig.terminal.bells, 0);
 }
 
+TEST(KeyInput, ThePrintScreenKeyAtItsQuestionAsksItAgainInTheSameWait) {
+  std::vector<Display> ends;
+  for (const int presses : {1, 300}) {
+    Rig rig;
+    EXPECT_EQ(rig.Run(Repeat('\020', presses) + "nQ",
+                      [](Services& s) {
+                        s.screen.S_Write("Prompt");
+                        s.screen.StatusMessage("Status");
+                        s.keys.GetCommandKey("Q", Option::KeepStatus);
+                      }),
+              0);
+    EXPECT_EQ(rig.terminal.waits.at(presses).Text(23),
+              PadRight("Do you wish to print a copy of your screen? (Y or N) ", 80));
+    EXPECT_EQ(rig.terminal.bells, 0);
+    ends.push_back(rig.terminal.display);
+  }
+  EXPECT_EQ(ends[0].Text(23), PadRight("Status", 80));
+  for (int row = 0; row < Display::kRows; ++row) EXPECT_EQ(ends[1].Text(row), ends[0].Text(row)) << row;
+  EXPECT_EQ(ends[1].cursor_column, ends[0].cursor_column);
+}
+
+// Each hook waits for Escape. Were any of them opened inside itself, the keys would not be enough.
+TEST(KeyInput, HelpTheNotePadAndTheirQuestionsNeverOpenInsideThemselves) {
+  const std::string help = Extended(Scan::F1), note = Extended(Scan::F2), print = "\020";
+  const auto times = [](const std::string& keys, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += keys;
+    return all;
+  };
+  const std::string keys = note + times(note + print + note, 100) + "n" +               // the notepad beeps
+                           help + times(help, 100) +                                    // help is showing
+                           times(note, 100) + times(print + note + help, 100) + "n " +  // the box is up
+                           kEscape + kEscape + "Q";
+  Rig rig;
+  int depth = 0, deepest = 0, helps = 0, notes = 0;
+  EXPECT_EQ(rig.Run(keys,
+                    [&](Services& s) {
+                      const auto hook = [&](int& count) {
+                        return [&] {
+                          ++count;
+                          deepest = std::max(deepest, ++depth);
+                          s.keys.GetCommandKey(Key::Escape, {});
+                          --depth;
+                        };
+                      };
+                      s.keys.Hooks().HelpTopicHook = [](std::string_view) {};
+                      s.keys.Hooks().HelpShowHook = hook(helps);
+                      s.keys.SetNotePadHook(hook(notes));
+                      s.keys.GetCommandKey("Q", {});
+                    }),
+            0);
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(deepest, 2);
+  EXPECT_EQ(rig.terminal.bells, 200);
+  EXPECT_THAT(rig.Boxes(), testing::Contains("You must exit help before using NotePad"));
+}
+
 TEST(KeyInput, TakesKeysFromTheOtherSourceBeforeTheKeyboard) {
   struct Touches : KeySource {
     bool KeyAvailable() override { return left > 0; }

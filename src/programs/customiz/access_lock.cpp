@@ -24,7 +24,7 @@ void RubOut(ShadowScreen& screen) {
 // Empty after Escape.
 std::string ReadPassword(Services& s) {
   constexpr KeySet kEditing{Key::Left, Key::Backspace, EnterOrEscape};
-  constexpr FieldOptions kOptions = (DefaultOptions - Option::Echo) | Option::Upper | Option::NoEditKeys;
+  constexpr FieldOptions kOptions = (DefaultOptions - Option::Echo) | Option::Upper;
   std::string password;
   while (true) {
     const bool full = Length(password) == SysInfoRec::Password.Capacity();

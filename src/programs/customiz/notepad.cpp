@@ -14,19 +14,15 @@ std::string NoteFileName(Services& s) {
 }  // namespace
 
 void NotePad::PopNotePad() {
-  // The notepad's own error boxes are prompts too.
-  if (open_) return s_.screen.Beep();
   if (!s_.memory.TryGetMem(sizeof(Display)))
     return s_.screen.StatusMessage("Not enough memory to use NotePad", true);
 
   const SavedScreen covered(s_.console);
   const ShadowScreen::Rows shadow = s_.screen.Copy();
   const Point cursor = s_.screen.S_WhereXY();
-  open_ = true;
   s_.screen.S_ClrScr();
   if (s_.console.Cursor() == CursorShape::Hidden) s_.console.SetCursor(CursorShape::Block);
   OpenNote(s_, NoteFileName(s_), shadow.at(cursor.y).Chars, search_text_).Edit();
-  open_ = false;
   s_.screen.Copy() = shadow;
   s_.screen.S_GotoXY(cursor);
 }

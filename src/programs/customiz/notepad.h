@@ -24,7 +24,6 @@ class NotePad {
 
   Services& s_;
   std::string search_text_;  // lasts from one opening to the next
-  bool open_ = false;
 };
 
 }  // namespace kv::customiz

@@ -42,7 +42,8 @@ TextWriter AskForDebugFile(Services& s) {
   while (true) {
     s.screen.S_ClrLine(row);
     s.screen.S_Write("Filename: ");
-    s.keys.GetCommandKey(kLetters, Option::Echo | Option::Beep);
+    // A letter that is typed: Delete and Insert do not stand for S and R here.
+    s.keys.GetCommandKey(kLetters, NoKeys, Option::Echo | Option::Beep);
     const std::string name = s.fields.GetLine(kLongestDebugName, {kLetters, DigitKeys, ".:\\_"}, Key::Enter,
                                               Option::Echo | Option::Beep | Option::Backslash);
     s.screen.S_WriteLn();
