@@ -71,6 +71,7 @@ class KeyInput : public ErrorReporter {
   // How a key source reports: in the error box, and on the status line.
   KeySourceReports SourceReports();
 
+  KeyHooks& Hooks() { return hooks_; }
   void SetNotePadHook(std::function<void()> hook) { hooks_.NotePadHook = std::move(hook); }
   void SetHelpTopic(std::string_view topic) { help_topic_ = topic; }
 

@@ -28,7 +28,8 @@ std::string ReadPassword(Services& s) {
   std::string password;
   while (true) {
     const bool full = Length(password) == SysInfoRec::Password.Capacity();
-    const KeyCode key = s.keys.GetCommandKey({kEditing, full ? NoKeys : WritableKeys}, kOptions);
+    // Delete and Insert, which come as S and R, never become a character of the password.
+    const KeyCode key = s.keys.GetCommandKey({kEditing, full ? NoKeys : WritableKeys}, kEditing, kOptions);
     if (key == Key::Enter) return password;
     if (key == Key::Escape) return {};
     if (WritableKeys.Has(key)) {
