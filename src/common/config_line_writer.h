@@ -18,7 +18,8 @@ int KeyLineValue(std::string_view line);
 
 // A line is the key's when it begins with the key, so an exact key is given with its "=". When no line is
 // the key's, one is appended; a missing file is created. The file is replaced in one step, and a failure to
-// do so is shown in the error box as well as returned. The value tells whether a line was set.
+// do so is shown in the error box as well as returned. The value tells whether a line was set. A leading
+// Ctrl-Z stays.
 class ConfigLineWriter {
  public:
   enum class Existing { Keep, Replace };

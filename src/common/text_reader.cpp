@@ -14,7 +14,9 @@ constexpr std::size_t kBufferSize = 16 << 10;
 Io<TextReader> TextReader::OpenText(FileSystem& files, std::string_view path) {
   Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
   if (!file) return file.Error();
-  return TextReader(*std::move(file), path);
+  TextReader text(*std::move(file), path);
+  text.SkipLeadingCtrlZ();
+  return text;
 }
 
 bool TextReader::Eof() {
@@ -42,7 +44,13 @@ Io<std::string> TextReader::ReadLine(std::size_t limit) {
 Io<> TextReader::Seek(std::int64_t position) {
   if (position < 0) return IoError::ReadPastEnd;
   position_ = position;
+  if (position_ == 0) SkipLeadingCtrlZ();
   return {};
+}
+
+void TextReader::SkipLeadingCtrlZ() {
+  const Io<std::string_view> ahead = Ahead();
+  if (position_ == 0 && ahead && ahead->starts_with(kCtrlZ)) position_ = 1;
 }
 
 Io<std::string_view> TextReader::Ahead() {

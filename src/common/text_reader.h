@@ -1,4 +1,5 @@
-// Reading a text file line by line. Lines end in CR LF or LF, and Ctrl-Z ends the text.
+// Reading a text file line by line. Lines end in CR LF or LF, and Ctrl-Z ends the text, except as its first
+// byte, which the reader skips.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class TextReader {
   // What a line holds beyond the limit is skipped. At the end of the text the line is empty.
   Io<std::string> ReadLine(std::size_t limit = kLongestLine);
 
-  // The byte offset of the next character.
+  // The byte offset of the next character. At the start of the text, that is past a leading Ctrl-Z.
   std::int64_t Position() const { return position_; }
   Io<> Seek(std::int64_t position);
 
@@ -41,6 +42,9 @@ class TextReader {
 
   // Some of the bytes from the position on; none at the end of the file.
   Io<std::string_view> Ahead();
+
+  // From the start of the file to the start of the text. A read error is left for the next read to tell.
+  void SkipLeadingCtrlZ();
 
   std::unique_ptr<File> file_;
   std::string path_;

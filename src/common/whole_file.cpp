@@ -48,6 +48,8 @@ Result<> WriteBuffer(FileSystem& files, std::string_view path, std::int64_t posi
   return {};
 }
 
+TextLines TextLines::Split(std::string_view bytes) { return Split(bytes, LeadSize(bytes)); }
+
 TextLines TextLines::Split(std::string_view bytes, std::size_t lead_size) {
   TextLines text;
   text.lead = bytes.substr(0, lead_size);
@@ -68,5 +70,7 @@ std::string TextLines::Join() const {
   for (const std::string& line : lines) bytes.append(line).append(kLineEnd);
   return bytes + tail;
 }
+
+std::size_t LeadSize(std::string_view bytes) { return bytes.starts_with(kCtrlZ) ? 1 : 0; }
 
 }  // namespace kv

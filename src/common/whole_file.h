@@ -23,13 +23,19 @@ Result<> WriteBuffer(FileSystem& files, std::string_view path, std::int64_t posi
 // A text file taken apart for editing. Its lines have their full length, and joining gives back all that
 // was not changed, with CR LF line ends.
 struct TextLines {
-  // The first `lead_size` bytes are not part of the first line.
-  static TextLines Split(std::string_view bytes, std::size_t lead_size = 0);
+  // A leading Ctrl-Z is not part of the first line: it is the lead, and stays.
+  static TextLines Split(std::string_view bytes);
+  // The first `lead_size` bytes are not part of the first line, whatever they are.
+  static TextLines Split(std::string_view bytes, std::size_t lead_size);
+
   std::string Join() const;
 
   std::string lead;
   std::vector<std::string> lines;
   std::string tail;  // the Ctrl-Z that ends the text, and whatever follows it
 };
+
+// The size of a text's lead: 1 for a leading Ctrl-Z, else 0.
+std::size_t LeadSize(std::string_view bytes);
 
 }  // namespace kv

@@ -62,13 +62,12 @@ TEST(TextReader, ReadsEitherLineEndUpToCtrlZAndFindsLinesAgain) {
   Rig rig;
   rig.disk.Write(R"(C:\T)", "\032one\r\n" + Repeat('x', 40000) + "\r\n\n# two\nlast\032hidden\r\n");
   TextReader text = Checked(TextReader::OpenText(rig.files, "T"));
-  EXPECT_TRUE(text.Eof());
-  text.F_SkipCtrlZ();
   std::vector<std::string> lines;
   while (!text.Eof()) lines.push_back(*text.ReadLine(5));
   EXPECT_THAT(lines, ElementsAre("one", "xxxxx", "", "# two", "last"));
 
-  Checked(text.Seek(1));
+  Checked(text.Seek(0));
+  EXPECT_EQ(text.Position(), 1);
   EXPECT_EQ(LineSearch("# t", text).value().position, 40009);
   EXPECT_FALSE(LineSearch("hidden", text));
 }

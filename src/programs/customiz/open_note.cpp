@@ -37,6 +37,12 @@ Io<std::string> ReadAtMost(FileSystem& files, std::string_view path, int limit) 
   return ReadWhole(**file);
 }
 
+// What follows the lead, up to a Ctrl-Z that ends the text.
+std::string_view NoteText(std::string_view bytes, std::size_t lead_size) {
+  bytes.remove_prefix(lead_size);
+  return bytes.substr(0, bytes.find(kCtrlZ));
+}
+
 Io<> WriteFileOrDevice(Services& s, std::string_view name, std::string_view bytes) {
   if (!DeviceNamed(name)) return ReplaceWhole(s.files, name, bytes);
   Io<TextWriter> device = s.outputs.Rewrite(name);
@@ -65,7 +71,8 @@ void OpenNote::Edit() {
 
 bool OpenNote::Load() {
   const Io<std::string> bytes = ReadAtMost(s_.files, path_, buffer_.Room() + 1);
-  if (bytes ? buffer_.Load(bytes->substr(0, bytes->find(kCtrlZ))) : bytes.Error() == IoError::FileNotFound)
+  if (bytes) lead_ = bytes->substr(0, LeadSize(*bytes));
+  if (bytes ? buffer_.Load(NoteText(*bytes, lead_.size())) : bytes.Error() == IoError::FileNotFound)
     return true;
   if (bytes || bytes.Error() == IoError::NoMemory)
     s_.errors.ErrorBox("Not enough memory to load file", Severity::Warning);
@@ -117,7 +124,7 @@ void OpenNote::ShowLegend() {
 
 // After a failure the note stays open, so that its text is not lost.
 void OpenNote::SaveAndQuit() {
-  const Io<> saved = buffer_.Modified() ? ReplaceWhole(s_.files, path_, buffer_.Bytes()) : Io<>();
+  const Io<> saved = buffer_.Modified() ? ReplaceWhole(s_.files, path_, lead_ + buffer_.Bytes()) : Io<>();
   quit_ = static_cast<bool>(saved);
   if (!saved) s_.errors.ErrorBox("Error saving NotePad", Severity::Warning, saved.Error());
 }
@@ -163,7 +170,8 @@ void OpenNote::ReadBlock() {
   Io<std::string> bytes = ReadAtMost(s_.files, name, buffer_.Room() - 1);
   if (!bytes && bytes.Error() != IoError::NoMemory) return PromptWait(Concat("Unable to open: ", name, '.'));
 
-  // A Ctrl-Z would end the note there when it is next read.
+  // A Ctrl-Z would end the note there when it is next read. A leading one is no part of the text.
+  if (bytes) bytes->erase(0, LeadSize(*bytes));
   if (bytes) std::ranges::replace(*bytes, kCtrlZ, ' ');
   const int position = buffer_.Position();
   if (!bytes || !buffer_.Insert(*bytes)) return PromptWait("File too large.");

@@ -156,7 +156,7 @@ Result<TextLines> Load(Services& s, const std::string& path) {
   if (!s.memory.TryGetMem(needed)) return Failure{"Not enough memory to load file"};
 
   const std::string bytes = Checked(ReadWhole(**file));
-  TextLines text = TextLines::Split(bytes, bytes.starts_with(kCtrlZ) ? 1 : 0);
+  TextLines text = TextLines::Split(bytes);
   if (std::ssize(text.lines) >= kMostLines) return Failure{"File has too many lines to edit"};
   return text;
 }
