@@ -1,6 +1,7 @@
 #include "common/text_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "kit/strings.h"
 
@@ -12,8 +13,17 @@ constexpr std::size_t kBufferSize = 16 << 10;
 }  // namespace
 
 Io<TextReader> TextReader::OpenText(FileSystem& files, std::string_view path) {
+  return OpenText(files, path, std::numeric_limits<std::int64_t>::max());
+}
+
+Io<TextReader> TextReader::OpenText(FileSystem& files, std::string_view path, std::int64_t most) {
   Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
   if (!file) return file.Error();
+  if (most < std::numeric_limits<std::int64_t>::max()) {
+    const Io<std::int64_t> size = (*file)->Size();
+    if (!size) return size.Error();
+    if (*size > most) return IoError::NoMemory;
+  }
   TextReader text(*std::move(file), path);
   text.SkipLeadingCtrlZ();
   return text;

@@ -16,11 +16,19 @@ namespace kv {
 inline constexpr char kCtrlZ = 26;
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// The largest text that a reader takes whole, line by line: as large as the largest free block of a run.
+// Its lines are small blocks, each of which fits whatever the memory figure, but a larger file would cost
+// too much time and memory all the same.
+inline constexpr std::int64_t kLargestText = std::int64_t{16} << 20;
+
 class TextReader {
  public:
   static constexpr std::size_t kLongestLine = 255;
 
   static Io<TextReader> OpenText(FileSystem& files, std::string_view path);
+  // For a text that its reader takes whole, line by line: a file larger than `most` bytes gives NoMemory,
+  // and is not read.
+  static Io<TextReader> OpenText(FileSystem& files, std::string_view path, std::int64_t most);
 
   // False when the file cannot be read, so that the next ReadLine tells why.
   bool Eof();
