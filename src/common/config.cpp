@@ -11,6 +11,8 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kLongestLine = 80;
+constexpr std::int64_t kPairSize = 3 * sizeof(std::string);  // besides its characters
+constexpr std::string_view kNoMemory = "Not enough memory.";
 
 // By product code. The letters also name the product's home directory.
 constexpr auto kProducts = std::to_array<std::string_view>({"XB", "XC", "XA", "XD"});
@@ -58,18 +60,22 @@ Result<std::string> Config::BidDir(std::string_view bid) {
   return Concat(*bids, StripZeros(bid), '\\');
 }
 
-// The pairs before a faulty line stay loaded, so only the first lookup reports it.
+// The pairs before a faulty line stay loaded, so only the first lookup reports it. Each line takes room of
+// its own, as a later line of the same key does not free what the earlier one took.
 Result<> Config::LoadConfig() {
   const Result<std::string> path = FilePath();
   if (!path) return path.Error();
-  Io<TextReader> text = TextReader::OpenText(files_, *path);
+  Io<TextReader> text = TextReader::OpenText(files_, *path, kLargestText);
+  if (!text && text.Error() == IoError::NoMemory) return Failure{std::string(kNoMemory)};
   if (!text) return Failure{"KVTTXT: unable to open " + *path};
 
-  while (!text->Eof()) {
+  for (std::int64_t taken = 0; !text->Eof();) {
     const std::string line = IntlUpcase(Checked(text->ReadLine(kLongestLine)));
     if (line.empty() || line.starts_with('.')) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) return Failure{Concat("KVTTXT: ", *path, "'s line has no \"=\"")};
+    taken += kPairSize + std::ssize(line);
+    if (taken > kLargestText) return Failure{std::string(kNoMemory)};
     entries_[line.substr(0, equals)] = line.substr(equals + 1);
   }
   if (entries_.empty()) return Failure{"KVTTXT: KVT.TXT was empty."};

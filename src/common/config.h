@@ -14,7 +14,7 @@ namespace kv {
 inline constexpr std::string_view kConfigFileName = "KVT.TXT";
 
 // Reads the file on first use and never shows a message. Programs mostly use Sysdata's GetConfig and
-// GetPath, which do.
+// GetPath, which do. The file and its pairs may take no more memory than the largest text.
 class Config {
  public:
   Config(const Environment& environment, FileSystem& files) : environment_(environment), files_(files) {}

@@ -59,9 +59,11 @@ Result<bool> ConfigLineWriter::SetKeyNumber(std::string_view path, std::string_v
 
 Result<TextLines> ConfigLineWriter::Load(std::string_view path) {
   const Io<std::unique_ptr<File>> file = files_.Open(path, OpenMode::Read);
-  if (file) return TextLines::Split(Checked(ReadWhole(**file)));
-  if (file.Error() == IoError::FileNotFound) return TextLines();
-  return Failure{Concat("Unable to open file ", path)};
+  if (!file && file.Error() == IoError::FileNotFound) return TextLines();
+  if (!file) return Failure{Concat("Unable to open file ", path)};
+  Io<TextLines> text = ReadTextLines(**file, largest_block_);
+  if (!text && text.Error() == IoError::NoMemory) return Failure{Concat("Unable to open file ", path)};
+  return Checked(std::move(text));
 }
 
 Result<bool> ConfigLineWriter::Save(std::string_view path, const TextLines& text, std::string_view new_line,

@@ -1,6 +1,7 @@
 // Changing one key in a file of KEY=VALUE lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,15 @@ int KeyLineValue(std::string_view line);
 
 // A line is the key's when it begins with the key, so an exact key is given with its "=". When no line is
 // the key's, one is appended; a missing file is created. The file is replaced in one step, and a failure to
-// do so is shown in the error box as well as returned. The value tells whether a line was set.
+// do so is shown in the error box as well as returned. The value tells whether a line was set. A file that
+// would take more memory than the largest free block is left as it is, as one that cannot be opened.
+// A leading Ctrl-Z stays.
 class ConfigLineWriter {
  public:
   enum class Existing { Keep, Replace };
 
-  ConfigLineWriter(FileSystem& files, ErrorReporter& errors) : files_(files), errors_(errors) {}
+  ConfigLineWriter(FileSystem& files, ErrorReporter& errors, std::int64_t largest_block)
+      : files_(files), errors_(errors), largest_block_(largest_block) {}
 
   // Drops empty lines, so an empty new line removes the key.
   Result<bool> SetKeyLine(std::string_view path, std::string_view key, std::string_view new_line,
@@ -39,6 +43,7 @@ class ConfigLineWriter {
 
   FileSystem& files_;
   ErrorReporter& errors_;
+  std::int64_t largest_block_;
 };
 
 }  // namespace kv

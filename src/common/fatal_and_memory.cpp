@@ -5,8 +5,10 @@
 namespace kv {
 
 void FatalAndMemory::MustGetMem(std::int64_t size) {
-  if (!TryGetMem(size)) Fatal("Not enough memory.");
+  if (!TryGetMem(size)) OutOfMemory();
 }
+
+void FatalAndMemory::OutOfMemory() { Fatal("Not enough memory."); }
 
 void FatalAndMemory::Fatal(std::string_view message) {
   console_.GotoXY(1, 24);

@@ -19,6 +19,8 @@ class FatalAndMemory {
 
   [[nodiscard]] bool TryGetMem(std::int64_t size) const { return largest_block_ > size + kMargin; }
   void MustGetMem(std::int64_t size);
+  // The stop of MustGetMem, for a need that is known to be too large.
+  [[noreturn]] void OutOfMemory();
 
   // Shows the message, waits for the space bar, and ends the program with exit code 1.
   [[noreturn]] void Fatal(std::string_view message);

@@ -1,6 +1,7 @@
 #include "common/text_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "kit/strings.h"
 
@@ -12,9 +13,20 @@ constexpr std::size_t kBufferSize = 16 << 10;
 }  // namespace
 
 Io<TextReader> TextReader::OpenText(FileSystem& files, std::string_view path) {
+  return OpenText(files, path, std::numeric_limits<std::int64_t>::max());
+}
+
+Io<TextReader> TextReader::OpenText(FileSystem& files, std::string_view path, std::int64_t most) {
   Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
   if (!file) return file.Error();
-  return TextReader(*std::move(file), path);
+  if (most < std::numeric_limits<std::int64_t>::max()) {
+    const Io<std::int64_t> size = (*file)->Size();
+    if (!size) return size.Error();
+    if (*size > most) return IoError::NoMemory;
+  }
+  TextReader text(*std::move(file), path);
+  text.SkipLeadingCtrlZ();
+  return text;
 }
 
 bool TextReader::Eof() {
@@ -42,7 +54,13 @@ Io<std::string> TextReader::ReadLine(std::size_t limit) {
 Io<> TextReader::Seek(std::int64_t position) {
   if (position < 0) return IoError::ReadPastEnd;
   position_ = position;
+  if (position_ == 0) SkipLeadingCtrlZ();
   return {};
+}
+
+void TextReader::SkipLeadingCtrlZ() {
+  const Io<std::string_view> ahead = Ahead();
+  if (position_ == 0 && ahead && ahead->starts_with(kCtrlZ)) position_ = 1;
 }
 
 Io<std::string_view> TextReader::Ahead() {

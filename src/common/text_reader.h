@@ -1,4 +1,5 @@
-// Reading a text file line by line. Lines end in CR LF or LF, and Ctrl-Z ends the text.
+// Reading a text file line by line. Lines end in CR LF or LF, and Ctrl-Z ends the text, except as its first
+// byte, which the reader skips.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,19 @@ namespace kv {
 inline constexpr char kCtrlZ = 26;
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// The largest text that a reader takes whole, line by line: as large as the largest free block of a run.
+// Its lines are small blocks, each of which fits whatever the memory figure, but a larger file would cost
+// too much time and memory all the same.
+inline constexpr std::int64_t kLargestText = std::int64_t{16} << 20;
+
 class TextReader {
  public:
   static constexpr std::size_t kLongestLine = 255;
 
   static Io<TextReader> OpenText(FileSystem& files, std::string_view path);
+  // For a text that its reader takes whole, line by line: a file larger than `most` bytes gives NoMemory,
+  // and is not read.
+  static Io<TextReader> OpenText(FileSystem& files, std::string_view path, std::int64_t most);
 
   // False when the file cannot be read, so that the next ReadLine tells why.
   bool Eof();
@@ -27,7 +36,7 @@ class TextReader {
   // What a line holds beyond the limit is skipped. At the end of the text the line is empty.
   Io<std::string> ReadLine(std::size_t limit = kLongestLine);
 
-  // The byte offset of the next character.
+  // The byte offset of the next character. At the start of the text, that is past a leading Ctrl-Z.
   std::int64_t Position() const { return position_; }
   Io<> Seek(std::int64_t position);
 
@@ -41,6 +50,9 @@ class TextReader {
 
   // Some of the bytes from the position on; none at the end of the file.
   Io<std::string_view> Ahead();
+
+  // From the start of the file to the start of the text. A read error is left for the next read to tell.
+  void SkipLeadingCtrlZ();
 
   std::unique_ptr<File> file_;
   std::string path_;

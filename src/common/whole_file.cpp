@@ -7,9 +7,17 @@
 
 namespace kv {
 
-Io<std::string> ReadWhole(File& file) {
+namespace {
+
+// What a line costs beside its characters: its string, and the room that the list of lines keeps spare.
+constexpr std::int64_t kLineCost = 2 * sizeof(std::string);
+
+}  // namespace
+
+Io<std::string> ReadWhole(File& file, std::int64_t most) {
   const Io<std::int64_t> size = file.Size();
   if (!size) return size.Error();
+  if (*size > most) return IoError::NoMemory;
   std::string bytes(*size, '\0');
   const Io<std::size_t> count = file.ReadAt(0, bytes);
   if (!count) return count.Error();
@@ -17,10 +25,10 @@ Io<std::string> ReadWhole(File& file) {
   return bytes;
 }
 
-Io<std::string> ReadWhole(FileSystem& files, std::string_view path) {
+Io<std::string> ReadWhole(FileSystem& files, std::string_view path, std::int64_t most) {
   const Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
   if (!file) return file.Error();
-  return ReadWhole(**file);
+  return ReadWhole(**file, most);
 }
 
 Io<> WriteWhole(File& file, std::string_view bytes) {
@@ -48,6 +56,8 @@ Result<> WriteBuffer(FileSystem& files, std::string_view path, std::int64_t posi
   return {};
 }
 
+TextLines TextLines::Split(std::string_view bytes) { return Split(bytes, LeadSize(bytes)); }
+
 TextLines TextLines::Split(std::string_view bytes, std::size_t lead_size) {
   TextLines text;
   text.lead = bytes.substr(0, lead_size);
@@ -63,10 +73,25 @@ TextLines TextLines::Split(std::string_view bytes, std::size_t lead_size) {
   return text;
 }
 
+Io<TextLines> TextLines::SplitWithin(std::string_view bytes, std::size_t lead_size, std::int64_t most) {
+  const std::int64_t lines = std::ranges::count(bytes, '\n') + 1;
+  if (std::ssize(bytes) + lines * kLineCost > most) return IoError::NoMemory;
+  return Split(bytes, lead_size);
+}
+
 std::string TextLines::Join() const {
   std::string bytes = lead;
   for (const std::string& line : lines) bytes.append(line).append(kLineEnd);
   return bytes + tail;
+}
+
+std::size_t LeadSize(std::string_view bytes) { return bytes.starts_with(kCtrlZ) ? 1 : 0; }
+
+// The bytes and the lines are held together for a moment.
+Io<TextLines> ReadTextLines(File& file, std::int64_t most) {
+  const Io<std::string> bytes = ReadWhole(file, most);
+  if (!bytes) return bytes.Error();
+  return TextLines::SplitWithin(*bytes, LeadSize(*bytes), most - std::ssize(*bytes));
 }
 
 }  // namespace kv

@@ -18,6 +18,7 @@ constexpr char kEnterMark = '~';
 constexpr auto kTooManyColumns = "Dg.ReadDMenu: Invalid constant in menu file (col).";
 constexpr auto kBeyondLastColumn = "Dg.ReadDMenu: Invalid constant in menu file (col)";
 constexpr auto kTooManyRows = "Dg.ReadDMenu: Invalid constant in menu file (row)";
+constexpr auto kNoRowMemory = "DG: Not enough memory to allocate menu rows.";
 
 struct Token {
   std::string_view text;
@@ -104,7 +105,8 @@ Outcome<MenuHeader, MenuFault> ParseMenuHeader(std::string_view line, std::strin
 
 Outcome<TapChart, MenuFault> ReadMenuFile(FileSystem& files, const FatalAndMemory& memory,
                                           std::string_view path) {
-  Io<TextReader> text = TextReader::OpenText(files, path);
+  Io<TextReader> text = TextReader::OpenText(files, path, kLargestText);
+  if (!text && text.Error() == IoError::NoMemory) return MenuFault{kNoRowMemory};
   if (!text) return MenuFault{Concat("Dgu: Unable to open ", path), text.Error()};
   if (!text->Seek(1)) return MenuFault{Concat("Error in ", path, " skipping Control Z")};
   const Io<std::string> version_line = text->ReadLine();
@@ -112,8 +114,7 @@ Outcome<TapChart, MenuFault> ReadMenuFile(FileSystem& files, const FatalAndMemor
 
   const Outcome<MenuHeader, MenuFault> header = ParseMenuHeader(*version_line, path);
   if (!header) return header.Error();
-  if (!memory.TryGetMem(header->rows * kRowPointerSize))
-    return MenuFault{"DG: Not enough memory to allocate menu rows."};
+  if (!memory.TryGetMem(header->rows * kRowPointerSize)) return MenuFault{kNoRowMemory};
   if (!memory.TryGetMem(header->columns * (kWidestCell + 1)))
     return MenuFault{"DG: Not enough memory to allocate menu cols."};
   return ReadCells(*text, *header);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ class MacroEngine : private KeyboardService {
 
   // Unless it is stored, nothing changes.
   [[nodiscard]] Definition DefineMacro(Macro macro);
+  // The most that macros may take.
+  std::int64_t MaxAvail() const { return memory_.MaxAvail(); }
 
   // False when the key had no macro.
   bool DeleteMacro(KeyWord key) { return SetMacroSlot({key, {}}); }

@@ -63,7 +63,7 @@ void AppendMacro(std::string& bytes, const Macro& macro) {
 }  // namespace
 
 int ReadMacroFile(MacroEngine& macros, FileSystem& files, std::string_view path, OldMacros old) {
-  const Io<std::string> bytes = ReadWhole(files, path);
+  const Io<std::string> bytes = ReadWhole(files, path, macros.MaxAvail());
   if (!bytes) return IOCheck(bytes);
   Cursor cursor(*bytes);
   if (cursor.TakeBytes(kIdentifier.size()) != kIdentifier)

@@ -19,7 +19,8 @@ inline constexpr int WrongIdentifier = 255;
 
 enum class OldMacros { Clear, Merge };
 
-// Stops at the first fault, and the macros before it stay. What is no macro file changes nothing.
+// Stops at the first fault, and the macros before it stay. What is no macro file changes nothing, and nor
+// does one larger than the macros may take, which gives NoMemory.
 [[nodiscard]] int ReadMacroFile(MacroEngine& macros, FileSystem& files, std::string_view path, OldMacros old);
 
 // After a failure the file is as it was.

@@ -43,7 +43,7 @@ struct Services {
   Fields fields{screen, keys};
   Sysdata sysdata{machine, config, console, errors};
   Futil futil{files, memory, sysdata, errors};
-  ConfigLineWriter config_writer{files, errors};
+  ConfigLineWriter config_writer{files, errors, memory.MaxAvail()};
   PrinterFile printers{files, sysdata, errors};
   PrinterMenus printer_menus{screen, keys, fields, printers};
   SafePrint printing{screen, keys, fields, sysdata, printers, outputs};

@@ -21,7 +21,8 @@ bool Categories::Bid_Specific(int ic) const {
 
 bool Categories::Load_Cats() {
   const std::string name = Concat(sysdata_.GetPath("CATEGORY"), kCategoryFileName);
-  Io<TextReader> text = TextReader::OpenText(files_, name);
+  Io<TextReader> text = TextReader::OpenText(files_, name, kLargestText);
+  if (!text && text.Error() == IoError::NoMemory) memory_.OutOfMemory();
   if (!text) return TmdError(errors_, "Load_Cats: Error opening ", name, " Ioresult = ", text.Error());
   text->F_SkipCtrlZ();
 

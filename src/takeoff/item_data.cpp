@@ -56,8 +56,15 @@ void ReportCorrupted(Services& s, const std::string& path, std::string_view line
 
 ItemDataTable LoadItemData(Services& s) {
   const std::string path = Concat(s.sysdata.GetPath("IDATA"), kItemDataFileName);
-  TextReader text =
-      MustHaveOpened(TextReader::OpenText(s.files, path), "Unable to find " + path + '.', s.errors);
+  Io<TextReader> opened = TextReader::OpenText(s.files, path, kLargestText);
+  // Past the box, a file too large to take has no items.
+  if (!opened && opened.Error() == IoError::NoMemory) {
+    s.errors.ErrorBox(path + " is corrupted. ", Severity::Fatal);
+    ItemDataEntry none;
+    none.code = Blanks(ItemColumns::Code.width);
+    return {none};
+  }
+  TextReader text = MustHaveOpened(std::move(opened), "Unable to find " + path + '.', s.errors);
   text.F_SkipCtrlZ();
   for (int skipped = 0; skipped < kItemDataHeadingLines; ++skipped) Checked(text.ReadLine());
 

@@ -51,7 +51,8 @@ void WindowTexts::ModeText(bool pairs) {
 
 WindowTexts Window(Services& s) {
   const std::string path = s.sysdata.GetPath("TOWIND") + "TOWIND.TXT";
-  Io<TextReader> text = TextReader::OpenText(s.files, path);
+  // A file too large to take is refused as one that is not there.
+  Io<TextReader> text = TextReader::OpenText(s.files, path, kLargestText);
   if (!text) {
     // Going on past the box leaves nothing to read from.
     s.errors.ErrorBox("Window: unable to open: " + path, Severity::Fatal);

@@ -29,14 +29,18 @@ TEST(Config, LooksUpKeysAndDirectories) {
 }
 
 TEST(Config, SaysWhyItCannotBeLoaded) {
+  // Each pair costs more memory than its line.
+  std::string pairs;
+  for (int key = 0; key < 200'000; ++key) pairs += Concat('K', key, "=\r\n");
   struct Case {
-    const char *product, *text, *message;
+    std::string product, text, message;
   };
   for (const Case& c : {Case{"", "A=1", "KVTTXT: Unable to find KV in DOS environment"},
                         {"ab", "A=1", "KVTTXT: Unknown product code in KV=AB"},
                         {"XA", "A=1", R"(KVTTXT: unable to open \XA\DATA\KVT.TXT)"},
                         {"XB", ".only\r\n\r\n", "KVTTXT: KVT.TXT was empty."},
-                        {"XB", "A=1\r\nbroken\r\n", R"(KVTTXT: \XB\DATA\KVT.TXT's line has no "=")"}}) {
+                        {"XB", "A=1\r\nbroken\r\n", R"(KVTTXT: \XB\DATA\KVT.TXT's line has no "=")"},
+                        {"XB", pairs, "Not enough memory."}}) {
     Rig rig;
     rig.environment.variables["KV"] = c.product;
     rig.disk.Write(kConfigFile, c.text);

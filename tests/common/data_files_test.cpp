@@ -60,17 +60,34 @@ TEST(RecordFile, APatchOutlastsTheProgramButAnUnfinishedReplacementDoesNot) {
 
 TEST(TextReader, ReadsEitherLineEndUpToCtrlZAndFindsLinesAgain) {
   Rig rig;
-  rig.disk.Write(R"(C:\T)", "\032one\r\n" + Repeat('x', 40000) + "\r\n\n# two\nlast\032hidden\r\n");
+  const std::string bytes = "\032one\r\n" + Repeat('x', 40000) + "\r\n\n# two\nlast\032hidden\r\n";
+  rig.disk.Write(R"(C:\T)", bytes);
   TextReader text = Checked(TextReader::OpenText(rig.files, "T"));
-  EXPECT_TRUE(text.Eof());
-  text.F_SkipCtrlZ();
   std::vector<std::string> lines;
   while (!text.Eof()) lines.push_back(*text.ReadLine(5));
   EXPECT_THAT(lines, ElementsAre("one", "xxxxx", "", "# two", "last"));
 
-  Checked(text.Seek(1));
+  Checked(text.Seek(0));
+  EXPECT_EQ(text.Position(), 1);
   EXPECT_EQ(LineSearch("# t", text).value().position, 40009);
   EXPECT_FALSE(LineSearch("hidden", text));
+
+  EXPECT_TRUE(TextReader::OpenText(rig.files, "T", std::ssize(bytes)));
+  EXPECT_EQ(TextReader::OpenText(rig.files, "T", std::ssize(bytes) - 1).Error(), IoError::NoMemory);
+}
+
+TEST(WholeFile, TakesAFileWhoseBytesAndLinesFitTheLimit) {
+  Rig rig;
+  rig.disk.Write(R"(C:\W)", "\032a\r\nb");
+  EXPECT_EQ(*ReadWhole(rig.files, "W", 5), "\032a\r\nb");
+  EXPECT_EQ(ReadWhole(rig.files, "W", 4).Error(), IoError::NoMemory);
+  const TextLines text = *ReadTextLines(*Checked(rig.files.Open("W", OpenMode::Read)), 1000);
+  EXPECT_THAT(text.lines, ElementsAre("a", "b"));
+  EXPECT_EQ(text.Join(), "\032a\r\nb\r\n");
+
+  // An empty line takes more memory than its line end.
+  EXPECT_TRUE(TextLines::SplitWithin(Repeat('x', 100), 0, 1000));
+  EXPECT_EQ(TextLines::SplitWithin(Repeat('\n', 100), 0, 1000).Error(), IoError::NoMemory);
 }
 
 TEST(WriteBuffer, NamesTheStepThatFailed) {

@@ -62,6 +62,19 @@ Launch Launch::WithFileSizeLimit(int blocks) const {
   return changed;
 }
 
+Launch Launch::WithAddressSpaceLimit(std::int64_t bytes) const {
+  Launch changed = *this;
+  const std::string script = Concat("ulimit -v ", bytes / 1024, "; exec \"$@\"");
+  changed.command.insert(changed.command.begin(), {"bash", "--posix", "-c", script, "limited"});
+  return changed;
+}
+
+Launch Launch::WithPeakMemoryReport(const std::filesystem::path& report) const {
+  Launch changed = *this;
+  changed.command.insert(changed.command.begin(), {KV_PEAK_MEMORY, report});
+  return changed;
+}
+
 Process::Process(const Launch& launch, const Streams& streams) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);

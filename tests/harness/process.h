@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,13 +32,19 @@ struct Launch {
   // Every file is full at this many 512-byte blocks.
   Launch WithFileSizeLimit(int blocks) const;
 
+  // Memory is short beyond this many bytes of address space. A sanitizer's shadow needs far more.
+  Launch WithAddressSpaceLimit(std::int64_t bytes) const;
+
+  // Writes to the report the most memory, in kilobytes, that the program kept resident.
+  Launch WithPeakMemoryReport(const std::filesystem::path& report) const;
+
   std::vector<std::string> command;
   std::map<std::string, std::string> variables;
 };
 
 struct Ending {
-  int exit_code = 0;  // minus the signal's number for a process that was killed
-  long peak_memory_kb = 0;
+  int exit_code = 0;        // minus the signal's number for a process that was killed
+  long peak_memory_kb = 0;  // not below the test's own, which a report leaves out
 };
 
 // A process in a session of its own. It is killed if it outlives this.

@@ -51,9 +51,10 @@ void ChangeCatNa(Services& s) {
   };
   const std::string dest = Concat(s.sysdata.GetPath("DATA"), kCategoryFileName);
   const std::string work = Concat(s.sysdata.GetPath("TMP"), kCategoryFileName);
-  Io<MarkedText> text = MarkedText::Read(s.files, dest);
-  if (!text) return refuse(dest);
-  const std::span<std::string> categories = CategoryLines(text->Lines());
+  Io<MarkedText> text = MarkedText::Read(s.files, dest, s.memory.MaxAvail());
+  if (!text && text.Error() != IoError::NoMemory) return refuse(dest);
+  // A file too large to hold is refused as one that counts no categories.
+  const std::span<std::string> categories = text ? CategoryLines(text->Lines()) : std::span<std::string>();
   if (categories.empty())
     return s.errors.ErrorBox("ChangeCatNa: invalid number of categories in " + dest, Severity::Warning);
   const Io<std::unique_ptr<File>> copy = s.files.Open(work, OpenMode::Replace);

@@ -16,7 +16,15 @@ bool Copy(Services& s, const std::string& source, const std::string& target) {
   return static_cast<bool>(copied);
 }
 
-bool CopyItemDataToTmp(Services& s) { return Copy(s, DataPath(s), WorkPath(s)); }
+// A file too large to edit is not copied.
+bool CopyItemDataToTmp(Services& s) {
+  if (const Io<MarkedText> text = MarkedText::Read(s.files, DataPath(s), s.memory.MaxAvail());
+      !text && text.Error() == IoError::NoMemory) {
+    s.errors.ErrorBox(DataPath(s) + " is corrupted. ", Severity::Warning);
+    return false;
+  }
+  return Copy(s, DataPath(s), WorkPath(s));
+}
 void StoreItemEdit(Services& s, const std::string& edit_path) { Copy(s, edit_path, WorkPath(s)); }
 void SaveItemData(Services& s) { Copy(s, WorkPath(s), DataPath(s)); }
 
@@ -96,7 +104,7 @@ void DoItmChange(Services& s, std::string_view id) {
   const auto refuse = [&](const std::string& path) {
     s.errors.ErrorBox("DoItmChange: unable to open " + path, Severity::Fatal);
   };
-  Io<MarkedText> text = MarkedText::Read(s.files, WorkPath(s));
+  Io<MarkedText> text = MarkedText::Read(s.files, WorkPath(s), s.memory.MaxAvail());
   if (!text) return refuse(WorkPath(s));
   const std::string edit_path = s.sysdata.GetPath("TMP") + "tempdata.txt";
   const Io<std::unique_ptr<File>> edit = s.files.Open(edit_path, OpenMode::Create);

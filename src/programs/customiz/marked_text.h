@@ -1,6 +1,7 @@
 // A text file whose first byte its readers skip, taken apart for editing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@ namespace kv::customiz {
 
 class MarkedText {
  public:
-  static Io<MarkedText> Read(FileSystem& files, std::string_view path) {
-    Io<std::string> bytes = ReadWhole(files, path);
+  // NoMemory for a file that would take more than `most` bytes of memory, Bytes() included.
+  static Io<MarkedText> Read(FileSystem& files, std::string_view path, std::int64_t most) {
+    Io<std::string> bytes = ReadWhole(files, path, most);
     if (!bytes) return bytes.Error();
-    return MarkedText(*std::move(bytes));
+    // Bytes() takes the text apart once more, and joins the lines.
+    Io<TextLines> text = TextLines::SplitWithin(*bytes, 1, most / 2 - std::ssize(*bytes));
+    if (!text) return text.Error();
+    return MarkedText(*std::move(bytes), *std::move(text));
   }
 
   std::vector<std::string>& Lines() { return text_.lines; }
@@ -24,7 +29,7 @@ class MarkedText {
  private:
   static TextLines Split(std::string_view bytes) { return TextLines::Split(bytes, 1); }
 
-  explicit MarkedText(std::string bytes) : read_(std::move(bytes)), text_(Split(read_)) {}
+  MarkedText(std::string bytes, TextLines text) : read_(std::move(bytes)), text_(std::move(text)) {}
 
   std::string read_;
   TextLines text_;

@@ -29,12 +29,10 @@ MemoLook Look(const Services& s) {
           .text = s.crt.NormalAttr()};
 }
 
-// NoMemory for a file that is larger than the limit.
-Io<std::string> ReadAtMost(FileSystem& files, std::string_view path, int limit) {
-  const Io<std::unique_ptr<File>> file = files.Open(path, OpenMode::Read);
-  if (!file) return file.Error();
-  if (const Io<std::int64_t> size = (*file)->Size(); size && *size > limit) return IoError::NoMemory;
-  return ReadWhole(**file);
+// What follows the lead, up to a Ctrl-Z that ends the text.
+std::string_view NoteText(std::string_view bytes, std::size_t lead_size) {
+  bytes.remove_prefix(lead_size);
+  return bytes.substr(0, bytes.find(kCtrlZ));
 }
 
 }  // namespace
@@ -56,8 +54,9 @@ void OpenNote::Edit() {
 }
 
 bool OpenNote::Load() {
-  const Io<std::string> bytes = ReadAtMost(s_.files, path_, buffer_.Room() + 1);
-  if (bytes ? buffer_.Load(bytes->substr(0, bytes->find(kCtrlZ))) : bytes.Error() == IoError::FileNotFound)
+  const Io<std::string> bytes = ReadWhole(s_.files, path_, buffer_.Room() + 1);
+  if (bytes) lead_ = bytes->substr(0, LeadSize(*bytes));
+  if (bytes ? buffer_.Load(NoteText(*bytes, lead_.size())) : bytes.Error() == IoError::FileNotFound)
     return true;
   if (bytes || bytes.Error() == IoError::NoMemory)
     s_.errors.ErrorBox("Not enough memory to load file", Severity::Warning);
@@ -109,7 +108,7 @@ void OpenNote::ShowLegend() {
 
 // After a failure the note stays open, so that its text is not lost.
 void OpenNote::SaveAndQuit() {
-  const Io<> saved = buffer_.Modified() ? ReplaceWhole(s_.files, path_, buffer_.Bytes()) : Io<>();
+  const Io<> saved = buffer_.Modified() ? ReplaceWhole(s_.files, path_, lead_ + buffer_.Bytes()) : Io<>();
   quit_ = static_cast<bool>(saved);
   if (!saved) s_.errors.ErrorBox("Error saving NotePad", Severity::Warning, saved.Error());
 }
@@ -119,7 +118,7 @@ void OpenNote::Abort() { quit_ = !buffer_.Modified() || PromptYesNo("Changes wer
 void OpenNote::NoteHelp() {
   const Result<std::string> directory = s_.config.LookupPath("HELP");
   if (!directory) return s_.console.Bell();
-  Io<TextReader> help = TextReader::OpenText(s_.files, *directory + "HELPNOTE.HPB");
+  Io<TextReader> help = TextReader::OpenText(s_.files, *directory + "HELPNOTE.HPB", kLargestText);
   if (!help) return s_.console.Bell();
 
   const SavedScreen covered(s_.console);
@@ -152,10 +151,11 @@ bool OpenNote::BlockOk() {
 void OpenNote::ReadBlock() {
   const std::string name = PromptLine("Read block from file: ");
   if (name.empty()) return;
-  Io<std::string> bytes = ReadAtMost(s_.files, name, buffer_.Room() - 1);
+  Io<std::string> bytes = ReadWhole(s_.files, name, buffer_.Room() - 1);
   if (!bytes && bytes.Error() != IoError::NoMemory) return PromptWait(Concat("Unable to open: ", name, '.'));
 
-  // A Ctrl-Z would end the note there when it is next read.
+  // A Ctrl-Z would end the note there when it is next read. A leading one is no part of the text.
+  if (bytes) bytes->erase(0, LeadSize(*bytes));
   if (bytes) std::ranges::replace(*bytes, kCtrlZ, ' ');
   const int position = buffer_.Position();
   if (!bytes || !buffer_.Insert(*bytes)) return PromptWait("File too large.");

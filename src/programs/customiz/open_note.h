@@ -52,6 +52,7 @@ class OpenNote {
 
   Services& s_;
   std::string path_;
+  std::string lead_;  // a leading Ctrl-Z, which a save keeps
   std::string screen_line_;
   std::string& search_text_;
   MemoBuffer buffer_;

@@ -19,16 +19,18 @@ bool HasToolLayout(std::string_view version_line) {
 
 }  // namespace
 
-Result<TapChartGrid> TapChartGrid::ReadTapChart(FileSystem& files, std::string_view path) {
-  const Io<std::string> bytes = ReadWhole(files, path);
+Result<TapChartGrid> TapChartGrid::ReadTapChart(FileSystem& files, std::string_view path, std::int64_t most) {
+  const Failure refused{Concat(path, " is not a TapChart of 39 by 6 by 11.")};
+  const Io<std::string> bytes = ReadWhole(files, path, most);
+  if (!bytes && bytes.Error() == IoError::NoMemory) return refused;
   if (!bytes) return Failure{Concat("Unable to open ", path, " (", bytes.Error(), ')')};
-  const TextLines text = TextLines::Split(*bytes, 1);
+  const Io<TextLines> text = TextLines::SplitWithin(*bytes, 1, most - std::ssize(*bytes));
   TapChartGrid grid;
-  if (text.lines.empty() || !HasToolLayout(text.lines.front()) ||
-      !grid.TakeCells(std::span(text.lines).subspan(1)))
-    return Failure{Concat(path, " is not a TapChart of 39 by 6 by 11.")};
-  grid.version_line_ = text.lines.front();
-  grid.tail_ = text.tail;
+  if (!text || text->lines.empty() || !HasToolLayout(text->lines.front()) ||
+      !grid.TakeCells(std::span(text->lines).subspan(1)))
+    return refused;
+  grid.version_line_ = text->lines.front();
+  grid.tail_ = text->tail;
   return grid;
 }
 

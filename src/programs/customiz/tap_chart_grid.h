@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ class TapChartGrid {
   static constexpr int kCellWidth = 11;
   static constexpr std::string_view kLineMark = "x";  // ends each cell line, so that its blanks are kept
 
-  // Refuses a file that saving would damage.
-  static Result<TapChartGrid> ReadTapChart(FileSystem& files, std::string_view path);
+  // Refuses a file that saving would damage, and one that would take more than `most` bytes of memory.
+  static Result<TapChartGrid> ReadTapChart(FileSystem& files, std::string_view path, std::int64_t most);
 
   // After a failure the file is as it was.
   Io<> WriteTapChart(FileSystem& files, std::string_view path) const;

@@ -67,7 +67,7 @@ class Tool {
 
   void ModifyTapChart() {
     const std::string path = PathIn("DIGMENU");
-    Result<TapChartGrid> grid = TapChartGrid::ReadTapChart(s_.files, path);
+    Result<TapChartGrid> grid = TapChartGrid::ReadTapChart(s_.files, path, s_.memory.MaxAvail());
     if (!grid) return s_.errors.ErrorBox(grid.Message(), Severity::Warning);
     KeyCode decision = 0;
     while (decision != 'S' && decision != 'A') {

@@ -11,6 +11,7 @@ constexpr int kListFormat = 1;
 constexpr std::size_t kMostSamples = 20;
 constexpr std::size_t kLongestName = 20;
 constexpr std::size_t kLongestDescription = 80;
+constexpr auto kViolated = "GetSS: Directory file has been violated.\tContact Korvane.";
 
 bool IsSampleName(std::string_view name) {
   return name.size() >= 2 && !Contains(name, "..") && !Contains(name, ":") && !DeviceNamed(name);
@@ -27,7 +28,8 @@ int ReadFormatNumber(TextReader& list) {
 }  // namespace
 
 Result<std::vector<SampleSheet>> ReadSampleList(FileSystem& files, std::string_view disk_directory) {
-  Io<TextReader> list = TextReader::OpenText(files, Concat(disk_directory, "SS.TXT"));
+  Io<TextReader> list = TextReader::OpenText(files, Concat(disk_directory, "SS.TXT"), kLargestText);
+  if (!list && list.Error() == IoError::NoMemory) return Failure{kViolated};
   if (!list) return Failure{"Please insert the first release disk before selecting option 3."};
   if (ReadFormatNumber(*list) != kListFormat)
     return Failure{"You have an old release diskette.\t Please put in a new version."};
@@ -41,7 +43,7 @@ Result<std::vector<SampleSheet>> ReadSampleList(FileSystem& files, std::string_v
     if (!IsSampleName(name)) return Failure{"GetSS: NON-VALID directory. Contact Korvane."};
     samples.push_back({name, Checked(list->ReadLine(kLongestDescription))});
   }
-  if (samples.empty()) return Failure{"GetSS: Directory file has been violated.\tContact Korvane."};
+  if (samples.empty()) return Failure{kViolated};
   return samples;
 }
 

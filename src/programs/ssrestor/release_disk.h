@@ -14,7 +14,7 @@ struct SampleSheet {
   std::string description;
 };
 
-// From 1 to 20 samples.
+// From 1 to 20 samples. A list too large to read is refused as a damaged one.
 Result<std::vector<SampleSheet>> ReadSampleList(FileSystem& files, std::string_view disk_directory);
 
 // A path's file name, up to its first ".".

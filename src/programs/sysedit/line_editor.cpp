@@ -14,6 +14,7 @@ constexpr Point kTopLine{4, 3};
 constexpr int kMarkerColumn = 1;
 constexpr char kMarker = 16;
 constexpr FieldOptions kLineOptions = DefaultOptions | Option::Backslash;
+constexpr auto kNoMemory = "Not enough memory to load file";
 
 // Lines are shown cut to the editor's width, but stay whole unless they are edited. They count from 0.
 class LineEditor {
@@ -154,13 +155,13 @@ Result<TextLines> Load(Services& s, const std::string& path) {
   if (DeviceNamed(path)) return TextLines{};
   const Io<std::unique_ptr<File>> file = s.files.Open(path, OpenMode::Read);
   if (!file) return Failure{"Unable to open " + path};
-  const std::int64_t needed = std::max<std::int64_t>(kMostLines * (kLineWidth + 1), Checked((*file)->Size()));
-  if (!s.memory.TryGetMem(needed)) return Failure{"Not enough memory to load file"};
+  if (!s.memory.TryGetMem(kMostLines * (kLineWidth + 1))) return Failure{kNoMemory};
 
-  const std::string bytes = Checked(ReadWhole(**file));
-  TextLines text = TextLines::Split(bytes, bytes.starts_with(kCtrlZ) ? 1 : 0);
-  if (std::ssize(text.lines) >= kMostLines) return Failure{"File has too many lines to edit"};
-  return text;
+  Io<TextLines> text = ReadTextLines(**file, s.memory.MaxAvail());
+  if (!text && text.Error() == IoError::NoMemory) return Failure{kNoMemory};
+  TextLines lines = Checked(std::move(text));
+  if (std::ssize(lines.lines) >= kMostLines) return Failure{"File has too many lines to edit"};
+  return lines;
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 namespace kv::tabtools {
 namespace {
 
+// Its records are numbered by 16-bit integers.
+constexpr std::int64_t kLargestMap = std::int64_t{1 << 15} * mtab_info::kSize;
+
 // The work directory's copy is what is left to go by if the map cannot be replaced after all.
 void SaveNewMap(Services& s, MapHandle& new_map, const NewMap& contents) {
   if (!new_map.MapPutAll(contents.Reserved(), contents.Records()) || !new_map.M_Close_Map())
@@ -15,7 +18,7 @@ void SaveNewMap(Services& s, MapHandle& new_map, const NewMap& contents) {
 // Puts a copy of the new map safely on the old one's disk, wherever the work directory is. All that is left
 // for Commit is to give it the old one's name.
 Io<std::unique_ptr<File>> StageNewMap(FileSystem& files, std::string_view new_map, std::string_view old_map) {
-  const Io<std::string> bytes = ReadWhole(files, new_map);
+  const Io<std::string> bytes = ReadWhole(files, new_map, kLargestMap);
   if (!bytes) return bytes.Error();
   Io<std::unique_ptr<File>> staged = files.Open(old_map, OpenMode::Replace);
   if (!staged) return staged;
