@@ -78,6 +78,7 @@ TEST(HugeFiles, AreRefusedAtOnceWithTheReadersMessageAndChangeNothing) {
     std::string program, file, keys, message;
     std::function<void(const Installation&)> prepare = [](const Installation&) {};
     bool pad = false;
+    bool run_time_error = false;  // whose report would print the screen
   };
   for (const Case& c : {
            Case{"customiz", kDataDir + "PMI.TXT", "E ", "DG: Not enough memory to allocate menu rows."},
@@ -86,6 +87,11 @@ TEST(HugeFiles, AreRefusedAtOnceWithTheReadersMessageAndChangeNothing) {
             [](const Installation& disk) { disk.SetToggle(Toggle::PipingMenus, false); }},
            {"customiz", kDataDir + "PMI.PAD", "  Q", "KvMouse: Unable to read " + kDataDir + "PMI.PAD",
             [](const Installation& disk) { disk.SetToggle(Toggle::PadInUse, true); }, true},
+           {"customiz", kDataDir + "PMI.TXT", "E411 ", "I/O result  (8)",
+            [](const Installation& disk) { disk.SetToggle(Toggle::PipingMenus, false); }},
+           {"customiz", kItemDataFile, "11H Q", "I/O Error: 8"},
+           {"customiz", kCategoryFile, "12", "Error in CUSTOMIZ - 8", [](const Installation&) {}, false,
+            true},
            {"customiz", kCategoryFile, "C Q",
             "ChangeCatNa: invalid number of categories in " + kCategoryFile},
            {"customiz", kItemDataFile, "AY Q", kItemDataFile + " is corrupted. "},
@@ -105,6 +111,7 @@ TEST(HugeFiles, AreRefusedAtOnceWithTheReadersMessageAndChangeNothing) {
     const std::optional<ScriptedPad> pad = c.pad ? std::optional<ScriptedPad>(disk.Root()) : std::nullopt;
     Launch launch = Launch::Of(disk, c.program);
     if (pad) launch = launch.With("KV_PAD", pad->Path());
+    if (c.run_time_error) launch = launch.With("SDUMP", "YES");
     if (!kSanitized) launch = launch.WithAddressSpaceLimit(kMostMemory);
     const auto before = Files(disk);
 

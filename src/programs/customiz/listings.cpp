@@ -25,7 +25,7 @@ std::optional<TextReader> OpenItemDataToPrint(Services& s) {
   const KeyCode disk = s.keys.GetCommandKey({Key::Escape, "FH"}, UpperBeep);
   if (disk == Key::Escape) return std::nullopt;
   Io<TextReader> text = TextReader::OpenText(
-      s.files, Concat(s.sysdata.GetPath(disk == 'F' ? "FLOPPY" : "DATA"), kItemDataFileName));
+      s.files, Concat(s.sysdata.GetPath(disk == 'F' ? "FLOPPY" : "DATA"), kItemDataFileName), kLargestText);
   if (!text) {
     ShowIoError(s, text.Error());
     return std::nullopt;
@@ -128,8 +128,8 @@ void PrintItemData(Services& s) {
 void PrintCategoryLabels(Services& s) {
   SafePrintObj report(s.printing);
   report.P_Open();
-  TextReader text =
-      Checked(TextReader::OpenText(s.files, Concat(s.sysdata.GetPath("DATA"), kCategoryFileName)));
+  TextReader text = Checked(
+      TextReader::OpenText(s.files, Concat(s.sysdata.GetPath("DATA"), kCategoryFileName), kLargestText));
   text.F_SkipCtrlZ();
   const int count = StrToInt(Checked(text.ReadLine()), &s.errors).value;
   report.P_WriteLn("Table Manager Row Labels");
@@ -141,7 +141,7 @@ void PrintCategoryLabels(Services& s) {
 }
 
 void PrintTapChart(Services& s, std::string_view path) {
-  Io<TextReader> text = TextReader::OpenText(s.files, path);
+  Io<TextReader> text = TextReader::OpenText(s.files, path, kLargestText);
   if (!text) return s.errors.ErrorBox("I/O result ", Severity::Fatal, text.Error());
   SafePrintObj report(s.printing);
   report.P_Open();
