@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "platform/stop.h"
 
 namespace kv {
@@ -60,12 +61,13 @@ void Console::Restore(const Display& display) {
 void Console::Refresh() {
   if (changed_) terminal_.Show(display_);
   changed_ = false;
-  refreshed_ = Time::now();
+  refreshed_ = CoarseNow();
 }
 
 void Console::KeepUp() {
   ThrowIfStopped();
-  if (Time::now() - refreshed_ < kRefreshInterval) return;
+  // Long work asks at every step, so the time is read coarsely.
+  if (CoarseNow() - refreshed_ < kRefreshInterval) return;
   Refresh();
   events_.Poll();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kit/strings.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
 #include "platform/terminal.h"
@@ -98,7 +99,7 @@ class Console {
   Display display_;
   TextAttr attribute_ = Attr::Plain;
   bool changed_ = true;
-  Time::time_point refreshed_ = Time::now();
+  Time::time_point refreshed_ = CoarseNow();
 };
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // The date and the time of day.
 #pragma once
 
+#include <chrono>
+
 namespace kv {
 
 struct DateTime {
@@ -23,5 +25,9 @@ class HostClock : public Clock {
  public:
   DateTime Now() const override;
 };
+
+// The steady clock to within a few milliseconds, at a fraction of the cost of reading it exactly: for pacing
+// work that looks at the time very often, never for measuring it.
+std::chrono::steady_clock::time_point CoarseNow();
 
 }  // namespace kv
