@@ -64,6 +64,10 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
   return PartMatches(stem_pattern, stem) && PartMatches(extension_pattern, extension);
 }
 
+bool Matches(const DirEntry& entry, std::string_view pattern, const AttributeSet& attributes) {
+  return NameMatches(pattern, entry.name) && (attributes[kAnyAttribute] || attributes[entry.attribute]);
+}
+
 Failure RootFailure(std::string_view directory) { return {Concat(directory, " is the root directroy")}; }
 
 }  // namespace
@@ -164,9 +168,7 @@ Io<std::vector<DirEntry>> Futil::ListFiles(std::string_view directory, std::stri
                                            const AttributeSet& attributes) {
   Io<std::vector<DirEntry>> entries = files_.List(directory);
   if (entries)
-    std::erase_if(*entries, [&](const DirEntry& entry) {
-      return !NameMatches(pattern, entry.name) || !(attributes[kAnyAttribute] || attributes[entry.attribute]);
-    });
+    std::erase_if(*entries, [&](const DirEntry& entry) { return !Matches(entry, pattern, attributes); });
   return entries;
 }
 
@@ -175,21 +177,20 @@ bool Futil::HoldsData(std::string_view directory) {
                              [&](const std::string& data) { return files_.SameFile(directory, data); });
 }
 
+bool Futil::HoldsData(const Folder& folder) {
+  return std::ranges::any_of(sysdata_.DataDirectories(), [&](const std::string& data) {
+    const Io<FileId> id = files_.Identity(data);
+    return id && *id == folder.Identity();
+  });
+}
+
 void Futil::RemoveFiles(std::string_view directory, std::string_view pattern,
                         const AttributeSet& attributes) {
-  const std::string path = CheckErasable(directory);
-  const Io<std::vector<DirEntry>> entries = ListFiles(path, pattern, attributes);
-  if (!entries) errors_.FatalStop(Concat("RemoveFiles : ", path, " not found."));
-  for (const DirEntry& entry : *entries) {
-    const std::string name = path + entry.name;
-    if (entry.attribute != Attribute::Directory || entry.is_link) {
-      Ignore(EraseFile(name));
-      continue;
-    }
-    RemoveFiles(name, pattern, attributes);
-    if (const Io<> removed = files_.RemoveDirectory(name); !removed)
-      errors_.FatalStop("RemoveFiles : Unable to remove directory " + name, removed.Error());
-  }
+  const Result<std::string> path = CheckNotRoot(directory);
+  if (!path) errors_.FatalStop("RemoveFiles : " + path.Message());
+  const Io<std::unique_ptr<Folder>> folder = files_.OpenFolder(*path);
+  if (!folder) errors_.FatalStop(Concat("RemoveFiles : ", *path, " not found."));
+  RemoveFrom(**folder, *path, pattern, attributes);
 }
 
 void Futil::EmptyDir(std::string_view directory) {
@@ -198,12 +199,28 @@ void Futil::EmptyDir(std::string_view directory) {
   RemoveFiles(directory, "*.*", plain_files);
 }
 
-std::string Futil::CheckErasable(std::string_view directory) {
-  Result<std::string> path = CheckNotRoot(directory);
-  if (path && files_.SameFile(*path, "C:\\")) path = RootFailure(*path);
-  if (!path) errors_.FatalStop("RemoveFiles : " + path.Message());
-  if (HoldsData(*path)) errors_.FatalStop(Concat("RemoveFiles : ", *path, " holds your data."));
-  return *path;
+// Each entry is judged and erased in the folder held, by the name that it has there.
+void Futil::RemoveFrom(Folder& folder, const std::string& path, std::string_view pattern,
+                       const AttributeSet& attributes) {
+  if (const Io<FileId> root = files_.Identity("C:\\"); root && *root == folder.Identity())
+    errors_.FatalStop("RemoveFiles : " + RootFailure(path).message);
+  if (HoldsData(folder)) errors_.FatalStop(Concat("RemoveFiles : ", path, " holds your data."));
+  Io<std::vector<DirEntry>> entries = folder.List();
+  if (!entries) errors_.FatalStop(Concat("RemoveFiles : ", path, " not found."));
+  std::erase_if(*entries, [&](const DirEntry& entry) { return !Matches(entry, pattern, attributes); });
+  for (const DirEntry& entry : *entries) {
+    const std::string name = path + entry.name;
+    if (entry.attribute != Attribute::Directory || entry.is_link) {
+      Ignore(folder.Erase(entry));
+      continue;
+    }
+    if (const Io<std::unique_ptr<Folder>> inner = folder.Enter(entry); !inner)
+      errors_.FatalStop(Concat("RemoveFiles : ", name, "\\ not found."));
+    else
+      RemoveFrom(**inner, name + '\\', pattern, attributes);
+    if (const Io<> removed = folder.RemoveDirectory(entry); !removed)
+      errors_.FatalStop("RemoveFiles : Unable to remove directory " + name, removed.Error());
+  }
 }
 
 }  // namespace kv

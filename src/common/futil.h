@@ -54,9 +54,11 @@ class Futil {
 
   // Whether a directory, however it is spelled or linked, is one of those that hold the user's data.
   bool HoldsData(std::string_view directory);
+  bool HoldsData(const Folder& folder);
 
   // Erases the matching entries. The root of drive C, a directory of the user's data and a missing
-  // directory end the program in the fatal box, with nothing erased.
+  // directory end the program in the fatal box, with nothing erased. The directory is held from the moment
+  // it is reached, and judged and emptied as the directory held.
   void RemoveFiles(std::string_view directory, std::string_view pattern, const AttributeSet& attributes);
 
   // Erases the plain files of a work directory.
@@ -64,7 +66,8 @@ class Futil {
 
  private:
   Result<std::size_t> PlanCopy(std::int64_t size, std::string_view source, std::string_view target);
-  std::string CheckErasable(std::string_view directory);
+  void RemoveFrom(Folder& folder, const std::string& path, std::string_view pattern,
+                  const AttributeSet& attributes);
 
   FileSystem& files_;
   FatalAndMemory& memory_;

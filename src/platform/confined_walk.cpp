@@ -34,15 +34,12 @@ Io<std::string> LinkText(const Descriptor& directory, const std::string& name) {
   return std::string(text.data(), size);
 }
 
-// The spelling that a directory has for an upper-case DOS name, or the name in upper case.
-std::string Spelling(const Descriptor& directory, const std::string& dos_name) {
-  std::string capitals = ToUtf8(dos_name);
-  if (Status status{}; fstatat(directory.Get(), capitals.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-    return capitals;
+// The spelling other than capitals that a directory has for an upper-case DOS name, if any.
+std::optional<std::string> OtherSpelling(const Descriptor& directory, const std::string& dos_name) {
   if (const auto spellings = HostNames(directory))
     for (const std::string& spelling : *spellings)
       if (Spells(spelling, dos_name)) return spelling;
-  return capitals;
+  return std::nullopt;
 }
 
 Io<std::optional<Place>> Ended(Io<Place> place) {
@@ -52,20 +49,51 @@ Io<std::optional<Place>> Ended(Io<Place> place) {
 
 }  // namespace
 
-Io<ConfinedWalk> ConfinedWalk::From(const std::string& root) {
-  // The root itself may be a link: the drive is wherever it leads.
-  Descriptor handle(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  Status status{};
-  if (!handle || fstat(handle.Get(), &status) != 0) return IoError::NotReady;
+Io<ConfinedWalk> ConfinedWalk::From(HeldDirectory root, std::string root_path) {
+  const Io<FileId> id = IdentityOf(*root);
+  if (!id) return IoError::NotReady;
   ConfinedWalk walk;
-  walk.root_id_ = {status.st_dev, status.st_ino};
-  walk.inside_ = kNowhere;
-  if (const Io<> entered = walk.Enter(std::move(handle), root); !entered) return entered.Error();
+  walk.root_id_ = *id;
+  walk.directories_.push_back({std::move(root), std::move(root_path)});
+  walk.inside_ = 0;
   return walk;
 }
 
-Io<Place> ConfinedWalk::Reach(const std::vector<std::string>& dos_names, LastLink last) {
-  for (const std::string& name : dos_names) names_.push_back({name, true});
+Io<Place> ConfinedWalk::Reach(const std::vector<std::string>& dos_names, LastLink last) const {
+  std::deque<Name> names;
+  for (const std::string& name : dos_names) names.push_back({name, true});
+  return ConfinedWalk(*this).Walk(std::move(names), last);
+}
+
+Io<Place> ConfinedWalk::ReachEntry(const std::string& host_name, LastLink last) const {
+  return ConfinedWalk(*this).Walk({{host_name, false}}, last);
+}
+
+Io<ConfinedWalk> ConfinedWalk::Into(const std::vector<std::string>& dos_names) const {
+  ConfinedWalk walk(*this);
+  for (const std::string& name : dos_names) walk.names_.push_back({name, true});
+  walk.names_.push_back({".", false});  // so that the last name, too, is a directory to enter
+  while (!walk.names_.empty()) {
+    const Name name = std::move(walk.names_.front());
+    walk.names_.pop_front();
+    if (const Io<std::optional<Place>> step = walk.Step(name, LastLink::Follow); !step) return step.Error();
+  }
+  if (!walk.Inside()) return IoError::AccessDenied;
+  walk.links_ = 0;
+  return walk;
+}
+
+Io<ConfinedWalk> ConfinedWalk::IntoEntry(const std::string& host_name) const {
+  ConfinedWalk walk(*this);
+  Descriptor next(openat(Here()->Get(), host_name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!next) return errno == ENOTDIR || errno == ELOOP ? IoError::AccessDenied : LastError();
+  if (const Io<> entered = walk.Enter(std::move(next), HerePath() + '/' + host_name); !entered)
+    return entered.Error();
+  return walk;
+}
+
+Io<Place> ConfinedWalk::Walk(std::deque<Name> names, LastLink last) {
+  names_ = std::move(names);
   while (!names_.empty()) {
     const Name name = std::move(names_.front());
     names_.pop_front();
@@ -83,33 +111,63 @@ Io<std::optional<Place>> ConfinedWalk::Step(const Name& name, LastLink last) {
     return std::optional<Place>();
   }
   if (name.dos && !Inside()) return IoError::AccessDenied;
-  const Descriptor& here = directories_.back().handle;
-  const std::string spelling = name.dos ? Spelling(here, name.text) : name.text;
-  const bool is_last = names_.empty();
+  if (names_.empty()) return StepLast(name, last);
+  if (const Io<> passed = StepThrough(name); !passed) return passed.Error();
+  return std::optional<Place>();
+}
 
+// A name on the way is nearly always a directory in the spelling asked for, which one call enters. Only
+// when it is not does the walk look further: for another spelling, or for a link to follow.
+Io<> ConfinedWalk::StepThrough(const Name& name) {
+  const Descriptor& here = *Here();
+  std::string spelling = name.dos ? ToUtf8(name.text) : name.text;
+  for (bool respelled = false;; respelled = true) {
+    Descriptor next(openat(here.Get(), spelling.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (next) return Enter(std::move(next), HerePath() + '/' + spelling);
+    if (errno == ENOENT && name.dos && !respelled) {
+      std::optional<std::string> other = OtherSpelling(here, name.text);
+      if (!other) return IoError::PathNotFound;
+      spelling = *std::move(other);
+      continue;
+    }
+    if (errno == ENOENT) return IoError::PathNotFound;
+    if (errno != ENOTDIR && errno != ELOOP) return LastError();
+    Status status{};
+    if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+      return IoError::AccessDenied;
+    if (S_ISLNK(status.st_mode)) return Follow(spelling);
+    // A directory now, where a moment ago there was none: something is being swapped under the walk.
+    return S_ISDIR(status.st_mode) ? IoError::AccessDenied : IoError::PathNotFound;
+  }
+}
+
+Io<std::optional<Place>> ConfinedWalk::StepLast(const Name& name, LastLink last) {
+  const Descriptor& here = *Here();
+  std::string spelling = name.dos ? ToUtf8(name.text) : name.text;
   Status status{};
   if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return LastError();
-    if (!is_last) return IoError::PathNotFound;
-    if (through_link_) return IoError::AccessDenied;  // a new file is never made through a link
-    return Ended(PlaceOf(spelling));
+    std::optional<std::string> other = name.dos ? OtherSpelling(here, name.text) : std::nullopt;
+    if (!other) {
+      if (through_link_) return IoError::AccessDenied;  // a new file is never made through a link
+      return Ended(PlaceOf(std::move(spelling)));
+    }
+    spelling = *std::move(other);
+    if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return LastError();
   }
-  if (S_ISLNK(status.st_mode) && !(is_last && last == LastLink::Keep)) {
-    through_link_ = through_link_ || is_last;
+  if (S_ISLNK(status.st_mode) && last == LastLink::Follow) {
+    through_link_ = true;
     if (const Io<> followed = Follow(spelling); !followed) return followed.Error();
     return std::optional<Place>();
   }
-  if (is_last) return Ended(PlaceOf(spelling));
-  if (!S_ISDIR(status.st_mode)) return IoError::PathNotFound;
-  if (const Io<> entered = EnterDirectory(spelling); !entered) return entered.Error();
-  return std::optional<Place>();
+  return Ended(PlaceOf(std::move(spelling)));
 }
 
 // The names of the link's text come next, from where the link stands or, for an absolute text, from the
 // top of the host's tree.
 Io<> ConfinedWalk::Follow(const std::string& link) {
   if (++links_ > kMostLinks) return IoError::PathNotFound;
-  const Io<std::string> text = LinkText(directories_.back().handle, link);
+  const Io<std::string> text = LinkText(*Here(), link);
   if (!text) return text.Error();
   if (text->empty()) return IoError::FileNotFound;
   if (text->starts_with('/'))
@@ -124,19 +182,17 @@ Io<> ConfinedWalk::Follow(const std::string& link) {
   return {};
 }
 
-Io<> ConfinedWalk::EnterDirectory(const std::string& name) {
-  const Directory& here = directories_.back();
-  Descriptor next(openat(here.handle.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!next) return errno == ELOOP ? IoError::AccessDenied : LastError();  // a link swapped in just now
-  return Enter(std::move(next), here.path + '/' + name);
-}
-
+// Inside the drive, only a link leads back to its root, and a link moves the walk outside first; so only
+// outside does the walk need to know where it stands.
 Io<> ConfinedWalk::Enter(Descriptor handle, std::string path) {
-  Status status{};
-  if (fstat(handle.Get(), &status) != 0) return LastError();
-  const FileId id{status.st_dev, status.st_ino};
-  directories_.push_back({std::move(handle), std::move(path), id});
-  if (!Inside() && id == root_id_) inside_ = directories_.size() - 1;
+  bool at_root = false;
+  if (!Inside()) {
+    const Io<FileId> id = IdentityOf(handle);
+    if (!id) return id.Error();
+    at_root = *id == root_id_;
+  }
+  directories_.push_back({std::make_shared<const Descriptor>(std::move(handle)), std::move(path)});
+  if (at_root) inside_ = directories_.size() - 1;
   return {};
 }
 
@@ -147,9 +203,9 @@ Io<> ConfinedWalk::Climb() {
     return {};
   }
   // Above where the walk started, which only a link can lead to.
-  Descriptor parent(openat(directories_.back().handle.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  Descriptor parent(openat(Here()->Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!parent) return LastError();
-  std::string path = directories_.back().path;
+  std::string path = HerePath();
   path.erase(std::min(path.rfind('/'), path.size()));
   directories_.clear();
   inside_ = kNowhere;
@@ -166,11 +222,10 @@ Io<> ConfinedWalk::Restart() {
 
 Io<Place> ConfinedWalk::PlaceOf(std::string name) {
   if (!Inside()) return IoError::AccessDenied;
-  Directory& here = directories_.back();
-  std::string host_path = here.path;
+  std::string host_path = HerePath();
   if (name != ".") host_path.append(1, '/').append(name);
   if (host_path.empty()) host_path.push_back('/');
-  return Place{std::move(here.handle), std::move(name), std::move(host_path)};
+  return Place{Here(), std::move(name), std::move(host_path)};
 }
 
 Io<std::vector<std::string>> HostNames(const Descriptor& directory) {
@@ -188,6 +243,12 @@ Io<std::vector<std::string>> HostNames(const Descriptor& directory) {
 
 bool Spells(std::string_view host_name, std::string_view dos_name) {
   return IntlUpcase(FromUtf8(host_name)) == dos_name;
+}
+
+Io<FileId> IdentityOf(const Descriptor& handle) {
+  Status status{};
+  if (fstat(handle.Get(), &status) != 0) return LastError();
+  return FileId{status.st_dev, status.st_ino};
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@ namespace kv {
 
 class Drives {
  public:
-  // Takes the roots from KV_DRIVE_A to KV_DRIVE_Z. Drive C defaults to the current directory.
+  // Takes the roots from KV_DRIVE_A to KV_DRIVE_Z, and holds each open from now on, so that the drive stays
+  // where it was whatever is renamed afterwards. Drive C defaults to the current directory. A root that
+  // is not there yet is looked for again whenever the drive is used, until it is.
   explicit Drives(const Environment& environment);
+  Drives(const Drives&) = delete;
+  Drives& operator=(const Drives&) = delete;
 
   // The absolute host path, for finding a program to run: symbolic links along it lead wherever they lead.
   // Names match without regard to case; the last need not exist, and is then in upper case. ".." stops at
@@ -28,18 +33,54 @@ class Drives {
   // to nothing that a new file would be created through, is access denied.
   Io<Place> Reach(std::string_view dos_path, LastLink last = LastLink::Follow) const;
 
+  // A directory held open while the hold lasts. Every walk to a path inside it starts there, so the paths
+  // inside lead where they led when it was reached, whatever is swapped in for its own path meanwhile.
+  class Hold {
+   public:
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    // A walk that stands in the directory.
+    const ConfinedWalk& Walk() const { return walk_; }
+
+   private:
+    friend class Drives;
+    Hold(const Drives& drives, char letter, std::vector<std::string> names, ConfinedWalk walk);
+
+    const Drives& drives_;
+    char letter_;
+    std::vector<std::string> names_;  // from the root, in upper case
+    ConfinedWalk walk_;
+  };
+  Io<std::unique_ptr<Hold>> HoldDirectory(std::string_view dos_path) const;
+
+  // A hold of a directory in a held one, named there in its own spelling. A link there is refused.
+  Io<std::unique_ptr<Hold>> HoldEntry(const Hold& parent, const std::string& host_name) const;
+
   // The DOS path of a host path that lies on one of the drives.
   std::optional<std::string> DosPath(std::string_view host_path) const;
 
  private:
-  // A drive's root, and the names from it, in upper case, with "." and ".." worked out.
+  struct Root {
+    std::string path;
+    std::optional<ConfinedWalk> walk;  // standing in the root, once it was found
+  };
+  // A drive's letter and root, and the names from the root, in upper case, with "." and ".." worked out.
   struct Route {
-    std::string root;
+    char letter;
+    const std::string* root;
     std::vector<std::string> names;
   };
   Io<Route> RouteOf(std::string_view dos_path) const;
 
-  std::map<char, std::string> roots_;
+  // Where a walk along the route starts: the held directory that lies furthest along it, else the root.
+  // Gives the names left to walk from there.
+  Io<const ConfinedWalk*> StartOf(const Route& route, std::size_t& walked) const;
+
+  // A drive is held and its holds are kept while a const Drives is in use.
+  mutable std::map<char, Root> roots_;
+  mutable std::vector<const Hold*> holds_;
 };
 
 // The names in a host directory, sorted, without "." and "..".

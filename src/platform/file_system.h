@@ -56,6 +56,34 @@ struct DirEntry {
   std::string name;
   int attribute = 0;
   bool is_link = false;
+  std::string spelling{};  // the name as the host spells it, by which its folder knows the entry
+};
+
+// Which file or directory a path or a folder stands for on the host, however it was reached.
+struct FileId {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// A directory held open while it is listed or emptied. Whatever is swapped in for its path meanwhile, it
+// stays the directory that was reached, and while it is held, every path inside it leads from it.
+class Folder {
+ public:
+  virtual ~Folder() = default;
+
+  virtual FileId Identity() const = 0;
+
+  // In name order, without "." and "..". A link is listed as what it leads to, and not at all when that
+  // lies outside the drive.
+  virtual Io<std::vector<DirEntry>> List() = 0;
+
+  // Erases an entry of the listing that is not a directory; a link is erased as the link.
+  virtual Io<> Erase(const DirEntry& entry) = 0;
+
+  // A directory of the listing. A link there is refused.
+  virtual Io<std::unique_ptr<Folder>> Enter(const DirEntry& entry) = 0;
+  virtual Io<> RemoveDirectory(const DirEntry& entry) = 0;
 };
 
 // Device names are refused by every operation here.
@@ -68,6 +96,12 @@ class FileSystem {
 
   // In name order, without "." and "..".
   virtual Io<std::vector<DirEntry>> List(std::string_view directory) = 0;
+  virtual Io<std::unique_ptr<Folder>> OpenFolder(std::string_view directory) = 0;
+
+  virtual Io<FileId> Identity(std::string_view path) = 0;
+
+  // Whether the path names a file itself: neither a directory nor a link nor a device.
+  virtual bool IsPlainFile(std::string_view path) = 0;
 
   // Erasing a symbolic link leaves what it points to.
   virtual Io<> Erase(std::string_view path) = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "platform/code_page.h"
 #include "platform/descriptor.h"
@@ -20,8 +21,12 @@ using Status = struct stat;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
-// New contents wait under the file's name and this. No DOS name has two dots, so none is in the way.
-constexpr std::string_view kWorkSuffix = ".SWAP.TMP";
+// A replacement keeps its file's permissions, but never a set-user, set-group or sticky bit.
+constexpr mode_t kKeptPermissions = 0777;
+
+// A work file that must be named has a name that no DOS name has, and that no other run picks.
+constexpr std::string_view kWorkNameMark = ".~";
+constexpr int kWorkNameTries = 16;
 
 // The status of a name in a directory: a link there is not followed.
 Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
@@ -30,22 +35,26 @@ Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
   return status;
 }
 
-Io<Status> StatusOf(const Place& place) { return StatusOf(place.directory, place.name); }
+Io<Status> StatusOf(const Place& place) { return StatusOf(*place.directory, place.name); }
+
+FileId IdOf(const Status& status) { return {status.st_dev, status.st_ino}; }
 
 // A directory held for paths only cannot be synced or listed; this opens it for that.
 Descriptor Opened(const Descriptor& directory) {
   return Descriptor(openat(directory.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-// Succeeds for a file that may be written, and for a name that is still free.
+bool MayBeWritten(const Status& status) {
+  return S_ISREG(status.st_mode) && (status.st_mode & kAnyWrite) != 0;
+}
+
+// Succeeds for an entry that may be erased or written, and for a name that is still free.
 Io<> CheckWritable(const Descriptor& directory, const std::string& name) {
   const Io<Status> status = StatusOf(directory, name);
   if (!status) return {};
-  if (!S_ISREG(status->st_mode) || (status->st_mode & kAnyWrite) == 0) return IoError::AccessDenied;
+  if (!MayBeWritten(*status)) return IoError::AccessDenied;
   return OutcomeOf(faccessat(directory.Get(), name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW));
 }
-
-Io<> CheckWritable(const Place& place) { return CheckWritable(place.directory, place.name); }
 
 Io<int> AttributesOf(const Descriptor& directory, const std::string& name) {
   const Io<Status> status = StatusOf(directory, name);
@@ -62,31 +71,105 @@ Io<> SyncToDisk(const Descriptor& file) {
   return {};
 }
 
-// Puts an open file, found at `source`, in the target's place. Whenever the power fails, the target is the
-// old file or the new.
-Io<> RenameOver(const Descriptor& file, const Place& source, const Place& target) {
-  if (const Io<Status> old = StatusOf(target)) {
-    // Only root may give a file away, and a DOS disk has neither owners nor modes.
-    Ignore(OutcomeOf(fchown(file.Get(), old->st_uid, old->st_gid)));
-    Ignore(OutcomeOf(fchmod(file.Get(), old->st_mode & ALLPERMS)));
-  }
-  if (const Io<> synced = SyncToDisk(file); !synced) return synced;
-  if (renameat(source.directory.Get(), source.name.c_str(), target.directory.Get(), target.name.c_str()) != 0)
-    return LastError();
-  const Descriptor directory = Opened(target.directory);
-  return directory ? SyncToDisk(directory) : Io<>();
+Io<> SyncDirectory(const Descriptor& directory) {
+  const Descriptor opened = Opened(directory);
+  return opened ? SyncToDisk(opened) : Io<>();
 }
+
+struct OpenedFile {
+  Descriptor file;
+  Status status;
+};
 
 // O_NONBLOCK means nothing to a plain file, but keeps a FIFO in a file's place from holding the program.
 // A link in the place, swapped in since the place was reached, is refused.
-Io<Descriptor> OpenPlainFile(const Place& place, int flags) {
-  Descriptor file(openat(place.directory.Get(), place.name.c_str(),
+Io<OpenedFile> OpenPlainFile(const Descriptor& directory, const std::string& name, int flags) {
+  Descriptor file(openat(directory.Get(), name.c_str(),
                          flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode));
+  if (!file) return errno == ELOOP || errno == ENXIO ? IoError::AccessDenied : LastError();
   Status status{};
-  if (!file && errno == ELOOP) return IoError::AccessDenied;
-  if (!file || fstat(file.Get(), &status) != 0) return LastError();
+  if (fstat(file.Get(), &status) != 0) return LastError();
   if (!S_ISREG(status.st_mode)) return IoError::AccessDenied;
-  return file;
+  return OpenedFile{std::move(file), status};
+}
+
+Io<OpenedFile> OpenPlainFile(const Place& place, int flags) {
+  return OpenPlainFile(*place.directory, place.name, flags);
+}
+
+// Opened to be written: refused when the file that was opened is read-only.
+Io<OpenedFile> OpenWritable(const Place& place, int flags) {
+  Io<OpenedFile> opened = OpenPlainFile(place, flags);
+  if (opened && !MayBeWritten(opened->status)) return IoError::AccessDenied;
+  return opened;
+}
+
+// What a file that replaces another takes from it.
+struct Ownership {
+  mode_t permissions;
+  uid_t owner;
+  gid_t group;
+};
+
+// The ownership of the plain file that stands at the place now, which must be one that may be replaced;
+// nothing when the place is free.
+Io<std::optional<Ownership>> OwnershipAt(const Place& place) {
+  const Io<OpenedFile> opened = OpenWritable(place, O_WRONLY);
+  if (!opened) {
+    if (opened.Error() == IoError::FileNotFound) return std::optional<Ownership>();
+    return opened.Error();
+  }
+  const Status& status = opened->status;
+  return std::optional(Ownership{status.st_mode & kKeptPermissions, status.st_uid, status.st_gid});
+}
+
+// Only root may give a file away, and a DOS disk has neither owners nor modes: neither can fail the job.
+void TakeOwnership(const Descriptor& file, const std::optional<Ownership>& ownership) {
+  if (!ownership) return;
+  Ignore(OutcomeOf(fchown(file.Get(), ownership->owner, ownership->group)));
+  Ignore(OutcomeOf(fchmod(file.Get(), ownership->permissions)));
+}
+
+std::string WorkName(const std::string& target_name) {
+  thread_local std::mt19937_64 numbers{std::random_device{}()};
+  std::array<char, 17> digits{};
+  std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(numbers()));
+  return target_name + std::string(kWorkNameMark) + digits.data();
+}
+
+// A work file that no other process can name: it has no name at all until it is to take the target's
+// place, or, where the file system cannot make such a file, a name of its own made with O_EXCL.
+struct WorkFile {
+  Descriptor file;
+  std::string name;  // empty while it has none
+};
+
+Io<WorkFile> MakeWorkFile(const Descriptor& directory, const std::string& target_name) {
+  Descriptor unnamed(openat(directory.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode));
+  if (unnamed) return WorkFile{std::move(unnamed), ""};
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return LastError();
+  for (int tries = 0; tries < kWorkNameTries; ++tries) {
+    std::string name = WorkName(target_name);
+    Io<OpenedFile> named = OpenPlainFile(directory, name, O_RDWR | O_CREAT | O_EXCL);
+    if (named) return WorkFile{std::move(named->file), std::move(name)};
+    if (errno != EEXIST) return named.Error();
+  }
+  return IoError::AccessDenied;
+}
+
+// Gives a work file without a name one of its own beside the target, so that it can be renamed over it.
+Io<std::string> NameWorkFile(const Descriptor& file, const Descriptor& directory,
+                             const std::string& target_name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
+  for (int tries = 0; tries < kWorkNameTries; ++tries) {
+    std::string name = WorkName(target_name);
+    if (linkat(AT_FDCWD, self.c_str(), directory.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) return name;
+    // Without /proc, only a process that may read any file can link a file by its descriptor.
+    if (errno == ENOENT && linkat(file.Get(), "", directory.Get(), name.c_str(), AT_EMPTY_PATH) == 0)
+      return name;
+    if (errno != EEXIST) return LastError();
+  }
+  return IoError::AccessDenied;
 }
 
 class HostFile : public File {
@@ -147,40 +230,120 @@ class HostFile : public File {
   Descriptor file_;
 };
 
+// New contents, written in a work file in the target's directory until Commit puts them in its place.
 class Replacement : public HostFile {
  public:
-  Replacement(Descriptor file, Place work, Place target)
-      : HostFile(std::move(file)), work_(std::move(work)), target_(std::move(target)) {}
+  Replacement(WorkFile work, Place target, std::optional<Ownership> ownership)
+      : HostFile(std::move(work.file)),
+        work_name_(std::move(work.name)),
+        target_(std::move(target)),
+        ownership_(ownership) {}
   ~Replacement() override {
-    if (!in_place_) unlinkat(work_.directory.Get(), work_.name.c_str(), 0);
+    if (!in_place_ && !work_name_.empty()) unlinkat(target_.directory->Get(), work_name_.c_str(), 0);
   }
 
+  // Whenever the power fails, the target is the old file or the new.
   Io<> Commit() override {
     if (in_place_) return HostFile::Commit();
-    const Io<> renamed = RenameOver(Handle(), work_, target_);
-    in_place_ = static_cast<bool>(renamed);
-    return renamed;
+    TakeOwnership(Handle(), ownership_);
+    if (const Io<> synced = SyncToDisk(Handle()); !synced) return synced;
+    const Descriptor& directory = *target_.directory;
+    if (work_name_.empty()) {
+      Io<std::string> named = NameWorkFile(Handle(), directory, target_.name);
+      if (!named) return named.Error();
+      work_name_ = *std::move(named);
+    }
+    if (renameat(directory.Get(), work_name_.c_str(), directory.Get(), target_.name.c_str()) != 0)
+      return LastError();
+    in_place_ = true;
+    return SyncDirectory(directory);
   }
 
  private:
-  Place work_;
+  std::string work_name_;
   Place target_;
+  std::optional<Ownership> ownership_;
   bool in_place_ = false;
 };
 
 // The place is the file behind any symbolic link, so it is that file which is replaced, not the link.
 Io<std::unique_ptr<File>> OpenReplacement(Place target) {
-  Place work{Descriptor(dup(target.directory.Get())), target.name + std::string(kWorkSuffix), ""};
-  if (!work.directory) return LastError();
-  unlinkat(work.directory.Get(), work.name.c_str(), 0);  // left by a run that was killed
-  Io<Descriptor> file = OpenPlainFile(work, O_RDWR | O_CREAT | O_EXCL);
-  if (!file) return file.Error();
-  return {std::make_unique<Replacement>(*std::move(file), std::move(work), std::move(target))};
+  const Io<std::optional<Ownership>> ownership = OwnershipAt(target);
+  if (!ownership) return ownership.Error();
+  Io<WorkFile> work = MakeWorkFile(*target.directory, target.name);
+  if (!work) return work.Error();
+  return {std::make_unique<Replacement>(*std::move(work), std::move(target), *ownership)};
 }
 
+}  // namespace
+
+namespace {
+
+class HostFolder : public Folder {
+ public:
+  HostFolder(const Drives& drives, std::unique_ptr<Drives::Hold> hold, FileId id)
+      : drives_(drives), hold_(std::move(hold)), id_(id) {}
+
+  FileId Identity() const override { return id_; }
+
+  Io<std::vector<DirEntry>> List() override {
+    const Io<std::vector<std::string>> names = HostNames(Here());
+    if (!names) return names.Error() == IoError::FileNotFound ? IoError::PathNotFound : names.Error();
+    std::vector<DirEntry> entries;
+    for (const std::string& name : *names) {
+      // A name that DOS would read as a path could lead whoever uses the listing out of the directory.
+      if (name.find_first_of("\\:") != std::string::npos) continue;
+      const Io<Status> status = StatusOf(Here(), name);
+      if (!status) continue;
+      const bool is_link = S_ISLNK(status->st_mode);
+      const Io<int> attribute = is_link ? LinkAttributes(name) : AttributesOf(Here(), name);
+      if (attribute) entries.push_back({IntlUpcase(FromUtf8(name)), *attribute, is_link, name});
+    }
+    return entries;
+  }
+
+  Io<> Erase(const DirEntry& entry) override {
+    const Io<Status> status = StatusOf(Here(), entry.spelling);
+    if (!status) return status.Error();
+    if (S_ISDIR(status->st_mode)) return IoError::AccessDenied;
+    if (!S_ISLNK(status->st_mode))
+      if (const Io<> writable = CheckWritable(Here(), entry.spelling); !writable) return writable;
+    return OutcomeOf(unlinkat(Here().Get(), entry.spelling.c_str(), 0));
+  }
+
+  Io<std::unique_ptr<Folder>> Enter(const DirEntry& entry) override {
+    Io<std::unique_ptr<Drives::Hold>> hold = drives_.HoldEntry(*hold_, entry.spelling);
+    if (!hold) return hold.Error();
+    const Io<FileId> id = IdentityOf(*(*hold)->Walk().Here());
+    if (!id) return id.Error();
+    return {std::make_unique<HostFolder>(drives_, *std::move(hold), *id)};
+  }
+
+  Io<> RemoveDirectory(const DirEntry& entry) override {
+    return OutcomeOf(unlinkat(Here().Get(), entry.spelling.c_str(), AT_REMOVEDIR));
+  }
+
+ private:
+  const Descriptor& Here() const { return *hold_->Walk().Here(); }
+
+  // A link has the attributes of what it leads to, which must lie on the drive.
+  Io<int> LinkAttributes(const std::string& name) const {
+    const Io<Place> place = hold_->Walk().ReachEntry(name, LastLink::Follow);
+    if (!place) return place.Error();
+    return AttributesOf(*place->directory, place->name);
+  }
+
+  const Drives& drives_;
+  std::unique_ptr<Drives::Hold> hold_;
+  FileId id_;
+};
+
 int OpenFlags(OpenMode mode) {
-  if (mode == OpenMode::Read) return O_RDONLY;
-  return mode == OpenMode::Update ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
+  switch (mode) {
+    case OpenMode::Read: return O_RDONLY;
+    case OpenMode::Update: return O_RDWR;
+    default: return O_RDWR | O_CREAT;
+  }
 }
 
 }  // namespace
@@ -188,44 +351,49 @@ int OpenFlags(OpenMode mode) {
 Io<std::unique_ptr<File>> HostFiles::Open(std::string_view path, OpenMode mode) {
   Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  if (mode != OpenMode::Read)
-    if (const Io<> writable = CheckWritable(*place); !writable) return writable.Error();
   if (mode == OpenMode::Replace) return OpenReplacement(*std::move(place));
 
-  Io<Descriptor> file = OpenPlainFile(*place, OpenFlags(mode));
-  if (!file) return file.Error();
-  return {std::make_unique<HostFile>(*std::move(file))};
+  Io<OpenedFile> opened =
+      mode == OpenMode::Read ? OpenPlainFile(*place, OpenFlags(mode)) : OpenWritable(*place, OpenFlags(mode));
+  if (!opened) return opened.Error();
+  // A file to create is emptied only once it is known that it may be written.
+  if (mode == OpenMode::Create && opened->status.st_size > 0)
+    if (const Io<> emptied = OutcomeOf(ftruncate(opened->file.Get(), 0)); !emptied) return emptied.Error();
+  return {std::make_unique<HostFile>(std::move(opened->file))};
 }
 
 Io<int> HostFiles::Attributes(std::string_view path) {
   const Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  return AttributesOf(place->directory, place->name);
+  return AttributesOf(*place->directory, place->name);
 }
 
 Io<std::vector<DirEntry>> HostFiles::List(std::string_view directory) {
-  const Io<Place> place = drives_.Reach(directory);
-  if (!place) return place.Error();
-  const Descriptor handle(
-      openat(place->directory.Get(), place->name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  const Io<std::vector<std::string>> names =
-      handle ? HostNames(handle) : Io<std::vector<std::string>>(LastError());
-  if (!names) return names.Error() == IoError::FileNotFound ? IoError::PathNotFound : names.Error();
+  const Io<std::unique_ptr<Folder>> folder = OpenFolder(directory);
+  if (!folder) return folder.Error();
+  return (*folder)->List();
+}
 
-  std::vector<DirEntry> entries;
-  for (const std::string& name : *names) {
-    // A name that DOS would read as a path could lead whoever uses the listing out of the directory.
-    if (name.find_first_of("\\:") != std::string::npos) continue;
-    std::string dos_name = IntlUpcase(FromUtf8(name));
-    const Io<Status> status = StatusOf(handle, name);
-    if (!status) continue;
-    const bool is_link = S_ISLNK(status->st_mode);
-    // A link is listed as what it leads to, and not at all when that lies outside the drive.
-    const Io<int> attribute =
-        is_link ? Attributes(std::string(directory) + '\\' + dos_name) : AttributesOf(handle, name);
-    if (attribute) entries.push_back({std::move(dos_name), *attribute, is_link});
-  }
-  return entries;
+Io<std::unique_ptr<Folder>> HostFiles::OpenFolder(std::string_view directory) {
+  Io<std::unique_ptr<Drives::Hold>> hold = drives_.HoldDirectory(directory);
+  if (!hold) return hold.Error();
+  const Io<FileId> id = IdentityOf(*(*hold)->Walk().Here());
+  if (!id) return id.Error();
+  return {std::make_unique<HostFolder>(drives_, *std::move(hold), *id)};
+}
+
+Io<FileId> HostFiles::Identity(std::string_view path) {
+  const Io<Place> place = drives_.Reach(path);
+  if (!place) return place.Error();
+  const Io<Status> status = StatusOf(*place);
+  if (!status) return status.Error();
+  return IdOf(*status);
+}
+
+bool HostFiles::IsPlainFile(std::string_view path) {
+  const Io<Place> place = drives_.Reach(path, LastLink::Keep);
+  const Io<Status> status = place ? StatusOf(*place) : Io<Status>(place.Error());
+  return status && S_ISREG(status->st_mode);
 }
 
 Io<> HostFiles::Erase(std::string_view path) {
@@ -234,36 +402,47 @@ Io<> HostFiles::Erase(std::string_view path) {
   const Io<Status> status = StatusOf(*place);
   if (!status) return status.Error();
   if (!S_ISLNK(status->st_mode))
-    if (const Io<> writable = CheckWritable(*place); !writable) return writable;
-  return OutcomeOf(unlinkat(place->directory.Get(), place->name.c_str(), 0));
+    if (const Io<> writable = CheckWritable(*place->directory, place->name); !writable) return writable;
+  return OutcomeOf(unlinkat(place->directory->Get(), place->name.c_str(), 0));
 }
 
 Io<> HostFiles::RemoveDirectory(std::string_view path) {
   const Io<Place> place = drives_.Reach(path, LastLink::Keep);
   if (!place) return place.Error();
-  return OutcomeOf(unlinkat(place->directory.Get(), place->name.c_str(), AT_REMOVEDIR));
+  return OutcomeOf(unlinkat(place->directory->Get(), place->name.c_str(), AT_REMOVEDIR));
 }
 
-// A source that is a link is moved as the link, once it is known to lead to a file on the drive.
+// A source that is a link is moved as the link, once it is known to lead to a file on the drive; what it
+// leads to is left as it is. A plain file takes the ownership of the file that it replaces.
 Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
   const Io<Place> from = drives_.Reach(source, LastLink::Keep);
   if (!from) return from.Error();
   const Io<Place> to = drives_.Reach(target);
   if (!to) return to.Error();
-  const Io<Place> contents = drives_.Reach(source);
+  const Io<Status> status = StatusOf(*from);
+  if (!status) return status.Error();
+  const bool is_link = S_ISLNK(status->st_mode);
+  const Io<Place> contents = is_link ? drives_.Reach(source) : from;
   if (!contents) return contents.Error();
-  const Io<Descriptor> file = OpenPlainFile(*contents, O_RDONLY);
+  const Io<OpenedFile> file = OpenPlainFile(*contents, O_RDONLY);
   if (!file) return file.Error();
-  if (const Io<> writable = CheckWritable(*to); !writable) return writable;
-  return RenameOver(*file, *from, *to);
+  const Io<std::optional<Ownership>> ownership = OwnershipAt(*to);
+  if (!ownership) return ownership.Error();
+
+  if (!is_link) TakeOwnership(file->file, *ownership);
+  if (const Io<> synced = SyncToDisk(file->file); !synced) return synced;
+  if (renameat(from->directory->Get(), from->name.c_str(), to->directory->Get(), to->name.c_str()) != 0)
+    return LastError();
+  return SyncDirectory(*to->directory);
 }
 
 Io<std::int64_t> HostFiles::FreeSpace(std::string_view path) {
   const Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  const Descriptor file(openat(place->directory.Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  const Descriptor file(
+      openat(place->directory->Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct statvfs disk {};
-  if (fstatvfs(file ? file.Get() : place->directory.Get(), &disk) != 0) return LastError();
+  if (fstatvfs(file ? file.Get() : place->directory->Get(), &disk) != 0) return LastError();
   return static_cast<std::int64_t>(disk.f_bavail * disk.f_frsize);
 }
 
@@ -273,7 +452,7 @@ bool HostFiles::SameFile(std::string_view first, std::string_view second) {
   if (!one || !other) return false;
   const Io<Status> a = StatusOf(*one);
   const Io<Status> b = StatusOf(*other);
-  return a && b ? a->st_dev == b->st_dev && a->st_ino == b->st_ino : one->host_path == other->host_path;
+  return a && b ? IdOf(*a) == IdOf(*b) : one->host_path == other->host_path;
 }
 
 }  // namespace kv

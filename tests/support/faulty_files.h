@@ -21,6 +21,11 @@ class FaultyFiles : public FileSystem {
   Io<std::unique_ptr<File>> Open(std::string_view path, OpenMode mode) override;
   Io<int> Attributes(std::string_view path) override { return real_.Attributes(path); }
   Io<std::vector<DirEntry>> List(std::string_view directory) override { return real_.List(directory); }
+  Io<std::unique_ptr<Folder>> OpenFolder(std::string_view directory) override {
+    return real_.OpenFolder(directory);
+  }
+  Io<FileId> Identity(std::string_view path) override { return real_.Identity(path); }
+  bool IsPlainFile(std::string_view path) override { return real_.IsPlainFile(path); }
   Io<> Erase(std::string_view path) override;
   Io<> RemoveDirectory(std::string_view path) override { return real_.RemoveDirectory(path); }
   Io<> Rename(std::string_view source, std::string_view target) override;

@@ -90,14 +90,6 @@ std::optional<Destination> ChooseDestination(Services& s, const SampleSheet& sam
   return number == 1 ? Destination::Master : Destination::CurrentBid;
 }
 
-// A sample is taken only as it lies on the disk: a link there could stand for any file at all.
-bool IsPlainFile(FileSystem& files, std::string_view path) {
-  const Io<std::vector<DirEntry>> entries = files.List(FDirPart(path));
-  return entries && std::ranges::any_of(*entries, [name = UpStr(FNamePart(path))](const DirEntry& entry) {
-           return entry.name == name && !entry.is_link && entry.attribute != Attribute::Directory;
-         });
-}
-
 void MustCopy(Services& s, std::string_view source, std::string_view target) {
   if (const Result<> copied = s.futil.FCopy(source, target); !copied) s.errors.FatalStop(copied.Message());
 }
@@ -159,7 +151,8 @@ void CopySample(Services& s, const std::vector<SampleSheet>& samples) {
   if (!sample || !destination) s.errors.FatalStop("Ok, no copying will be done!");
 
   std::string source = s.sysdata.GetPath("FLOPPY") + sample->name;
-  if (!IsPlainFile(s.files, source)) s.errors.FatalStop("File Not Found: " + source);
+  // A sample is taken only as it lies on the disk: a link there could stand for any file at all.
+  if (!s.files.IsPlainFile(source)) s.errors.FatalStop("File Not Found: " + source);
   if (UpStr(source).ends_with(".ZIP")) source = Unzip(s, source);
   MustCopy(s, source, destination == Destination::Master ? MasterPath(s) : sys.BidFile("FS", ".WK1"));
   ShowTransferred(s, *destination);
