@@ -85,6 +85,14 @@ TEST_F(SsRestoreTest, CopiesTheTwentiethSampleToTheBid) {
   EXPECT_THAT(Boxes(), ElementsAre("GetSS: Too many entries in the directory. Contact Korvane."));
 }
 
+TEST_F(SsRestoreTest, TakesASampleWhoseNameHasAnAccentedLetter) {
+  disk.Write(kList, "1\r\nTitle\r\nCAF\x82.WK1\r\nCafe\r\n");
+  disk.Write(R"(A:\Café.WK1)", "accented");
+  Run("3\r1\r2\r ", SSRestoreMain);
+  EXPECT_THAT(Boxes(), ElementsAre());
+  EXPECT_EQ(disk.Read(sample::kBidDir + "FS0042.WK1"), "accented");
+}
+
 TEST_F(SsRestoreTest, RefusesAListThatIsUnsoundOrLeadsOffTheDisk) {
   const std::string invalid = "GetSS: NON-VALID directory. Contact Korvane.";
   for (const auto& [list, message] :
