@@ -79,14 +79,27 @@ void WriteLists(RawMap& map, const Lists& lists, int last) {
   Checked(map.Commit());
 }
 
+// The walk ends at the n-th link, so it goes round a circle as often as that takes. Every link is read, the
+// n-th too, so one that leads out of the file ends the run wherever it stands.
+Result<int> NthOnChain(RawMap& map, int first, std::int64_t n) {
+  std::int64_t links = 0;
+  for (int r = first; r != 0;) {
+    const mtab_info record = TableRec(map, r);
+    if (++links == n) return r;
+    r = record.Get(mtab_info::next_rec);
+  }
+  return Failure{Concat("Ran out of links at link #", std::max<std::int64_t>(links, 1))};
+}
+
 }  // namespace
 
 Result<int> FindOnChain(RawMap& map, int first, ChainTarget target) {
+  if (!target.by_number) return NthOnChain(map, first, target.n);
   std::set<int> met;
   for (int n = first; n != 0; n = TableRec(map, n).Get(mtab_info::next_rec)) {
     if (!met.insert(n).second)
       return Failure{Concat("Circular chain: link #", met.size(), " leads back to record #", n)};
-    if (target.n == (target.by_number ? n : std::ssize(met))) return n;
+    if (target.n == n) return n;
   }
   return Failure{Concat("Ran out of links at link #", std::max<std::size_t>(met.size(), 1))};
 }
