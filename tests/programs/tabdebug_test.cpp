@@ -180,7 +180,8 @@ TEST_F(TabDebug, FixWritesNothingUnlessItCanFinish) {
   Install();
   for (const auto& [keys, shown] : {std::pair{"f\r", "Commands: "},
                                     {"fy10\r", "Cannot fix 10 records"},
-                                    {"fyall\r", "Cannot fix 0 records"},
+                                    {"fyall\r", "Cannot fix 0 records: a map's last record is #2 at least."},
+                                    {"fy1\r", "Cannot fix 1 records: a map's last record is #2 at least."},
                                     {"fy\r", "Record #8 has category 64"}}) {
     Debug(keys);
     EXPECT_THAT(Row(0), HasSubstr(shown));

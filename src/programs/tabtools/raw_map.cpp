@@ -116,7 +116,11 @@ std::vector<std::string> SearchMap(RawMap& map, Search search, std::int64_t valu
 }
 
 Result<std::vector<std::string>> RelinkMap(RawMap& map, std::int64_t last) {
-  if (last < MapControl::kNumber || last > LastInFile(map))
+  // Records 0 and 1 are the reserved ones in every map, so its count of records never falls below 2.
+  if (last < mtab_info::kFirstNumber)
+    return Failure{Concat("Cannot fix ", last, " records: a map's last record is #", mtab_info::kFirstNumber,
+                          " at least.")};
+  if (last > LastInFile(map))
     return Failure{Concat("Cannot fix ", last, " records: the file's last is #", LastInFile(map), '.')};
   Result<Lists> lists = SortIntoLists(map, static_cast<int>(last));
   if (!lists) return lists.Error();
