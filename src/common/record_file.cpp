@@ -57,6 +57,24 @@ Io<> RecordPages::Write(std::int64_t number, std::string_view record) {
   return {};
 }
 
+Io<> RecordPages::Put(std::int64_t number, std::string_view record) {
+  if (mode_ == OpenMode::Read) return IoError::AccessDenied;
+  if (number < 0) return IoError::ReadPastEnd;
+  if (const Io<> flushed = Flush(); !flushed) return flushed;
+  const std::int64_t position = number * record_size_;
+  if (const Io<> written = file_->WriteAt(position, record); !written) return written;
+  length_ = std::max(length_, position + record_size_);
+  if (const auto cached = pages_.find(position - position % page_size_); cached != pages_.end()) {
+    std::string& bytes = cached->second.bytes;
+    const auto offset = static_cast<std::size_t>(position - cached->first);
+    if (bytes.size() < offset + record.size()) bytes.resize(offset + record.size());
+    record.copy(&bytes[offset], record.size());
+  }
+  const Io<> synced = file_->Sync();
+  if (synced && mode_ != OpenMode::Replace) uncommitted_ = false;
+  return synced;
+}
+
 Io<> RecordPages::Flush() {
   for (auto& [start, page] : pages_) {
     if (page.changed_end == 0) continue;

@@ -24,6 +24,7 @@ class RecordPages {
 
   Io<> Read(std::int64_t number, std::span<char> record);
   Io<> Write(std::int64_t number, std::string_view record);
+  Io<> Put(std::int64_t number, std::string_view record);
   Io<> Flush();
   Io<> Commit();
 
@@ -75,6 +76,10 @@ class RecordFile {
 
   // Writing beyond the end fills the gap with zeros.
   Io<> TryWrite(std::int64_t number, const Layout& record) { return pages_->Write(number, record.View()); }
+
+  // For a record patched in place: it is written and synced at once, after what was written before it, so it
+  // is the call that fails if the disk is full. A record that fails is not kept to be tried again.
+  Io<> TryPut(std::int64_t number, const Layout& record) { return pages_->Put(number, record.View()); }
 
   // With the automatic I/O check.
   Layout Read(std::int64_t number) { return Checked(TryRead(number)); }

@@ -60,7 +60,7 @@ bool MapHandle::MapPut(int n, const mtab_info& mtab) {
   if (n > Num_recs()) return MapIoError("MapPut: out of range record: ", n);
   if (n < mtab_info::kFirstNumber)
     return MapIoError("MapPut: Access violation on a reserved_recs record: ", n);
-  if (const int result = IOCheck(Write(n, mtab)))
+  if (const int result = IOCheck(Put(n, mtab)))
     return MapIoError("MapPut: Error getting record. IOR= ", result, result);
   return !changed_ || Update_Reserved() || TmdError(errors_, "MapPut: Error updating reserved_recs records.");
 }
@@ -207,11 +207,21 @@ Io<> MapHandle::Reopen(OpenMode mode) {
   return {};
 }
 
-Io<> MapHandle::Write(int n, const MapRecord& record) {
+Io<> MapHandle::Writable() {
   if (!file_) return IoError::NotOpen;
-  if (mode_ == OpenMode::Read)
-    if (const Io<> reopened = Reopen(OpenMode::Update); !reopened) return reopened;
-  return file_->TryWrite(n, record);
+  return mode_ == OpenMode::Read ? Reopen(OpenMode::Update) : Io<>();
+}
+
+Io<> MapHandle::Write(int n, const MapRecord& record) {
+  const Io<> writable = Writable();
+  return writable ? file_->TryWrite(n, record) : writable;
+}
+
+// A single record goes to the disk at once, so that a failure is reported by the step that wrote it and is
+// not met again when the map is saved.
+Io<> MapHandle::Put(int n, const MapRecord& record) {
+  const Io<> writable = Writable();
+  return writable ? file_->TryPut(n, record) : writable;
 }
 
 bool MapHandle::MapIoError(std::string_view prefix, int n, int io_result) {

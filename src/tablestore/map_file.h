@@ -31,7 +31,7 @@ class MapHandle {
   // Saves what has changed, and closes the map if one is open. False if the saving failed.
   bool M_Close_Map();
 
-  // These need an open map. What MapPut writes is on the disk after Update_Reserved or M_Close_Map.
+  // These need an open map. What MapPut writes is on the disk when it returns true.
   [[nodiscard]] std::optional<mtab_info> MapGet(int n);
   [[nodiscard]] bool MapPut(int n, const mtab_info& mtab);
   [[nodiscard]] bool Update_Reserved();
@@ -67,7 +67,9 @@ class MapHandle {
   bool BuildNew();
   bool Link_New();
   Io<> Reopen(OpenMode mode);
+  Io<> Writable();
   Io<> Write(int n, const MapRecord& record);
+  Io<> Put(int n, const MapRecord& record);
   bool MapIoError(std::string_view prefix, int n, int io_result = 0);
 
   FileSystem& files_;

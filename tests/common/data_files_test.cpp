@@ -58,6 +58,24 @@ TEST(RecordFile, APatchOutlastsTheProgramButAnUnfinishedReplacementDoesNot) {
   }
 }
 
+TEST(RecordFile, APutIsOnTheDiskAtOnceOrNotKeptToBeTriedAgain) {
+  Rig rig;
+  rig.disk.Write(R"(C:\R)", Repeat('x', 30));
+  auto file = Checked(RecordFile<Entry>::Open(rig.files, "R", OpenMode::Update));
+  file.Write(0, Numbered(1));
+  Checked(file.TryPut(1, Numbered(2)));
+  const std::string both = Concat(Numbered(1).View(), Numbered(2).View());
+  EXPECT_EQ(rig.disk.Read(R"(C:\R)"), both);
+  EXPECT_EQ(file.Read(1), Numbered(2));
+
+  rig.files.Fail(FileStep::Write, "R");
+  EXPECT_EQ(IOCheck(file.TryPut(1, Numbered(3))), 101);
+  rig.files.before = [](FileStep, std::string_view) { return Io<>(); };
+  Checked(file.Commit());
+  EXPECT_EQ(rig.disk.Read(R"(C:\R)"), both);
+  EXPECT_EQ(file.Read(1), Numbered(2));
+}
+
 TEST(TextReader, ReadsEitherLineEndUpToCtrlZAndFindsLinesAgain) {
   Rig rig;
   const std::string bytes = "\032one\r\n" + Repeat('x', 40000) + "\r\n\n# two\nlast\032hidden\r\n";

@@ -177,6 +177,29 @@ TEST(DiscList, FindsATemplateThatHasMovedAndSavesItsPlace) {
   EXPECT_EQ(rig.disk.Read(kBidMap), moved);
 }
 
+TEST(DiscList, AFailedSaveOfAMovedTemplateIsReportedByTheWriteThatFailed) {
+  const TempInstallation disk(WriteBid);
+  const std::string map = disk.Read(kBidMap);
+  const std::string templates = disk.Read(kTemplateFile);
+  disk.Write(kTemplateFile, templates.substr(0, 1) + "# EARLIER 0\r\nQU\r\n" + templates.substr(1));
+  // The disk is full before DISCGRP's record, which is the only one that is written.
+  const auto full_at = static_cast<int>(map.find("\7DISCGRP") / 512);
+
+  const ScriptedRun run =
+      RunScripted(Launch::Of(disk, "disclist").WithFileSizeLimit(full_at), "Y" + Blanks(8));
+  std::string output = run.output;
+  std::erase(output, '\n');
+  const std::string answered = "Type <space> to continue  ";
+  EXPECT_THAT(output,
+              HasSubstr("Starting Printer.TMD: MapPut: Error getting record. IOR=  101 in TM0042.MAP(101)" +
+                        answered + "TMD: Set_Files: Error saving mtab with updated template." + answered +
+                        "TMD: LoadTable: Error setting files with Set_Files." + answered +
+                        "TabUnit:Error Loading MSpec: DISCGRP i_cat= 37 rec_loc= 10Press space to continue"
+                        "ReadDgTab: unable to get discount table" +
+                        answered));
+  EXPECT_EQ(disk.Read(kBidMap), map);
+}
+
 TEST(DiscList, StopsBeforeItsFirstScreenWithoutABid) {
   Rig rig(WriteBid);
   rig.disk.ChangeSys([](SysInfoRec& sys) { sys.Set(SysInfoRec::BidNum, 0); });

@@ -134,6 +134,22 @@ TEST_F(TabDebug, WalksToAPlaceOnAChain) {
   }
 }
 
+TEST_F(TabDebug, CountsLinksRoundACircleButNotOutOfTheFile) {
+  store[7].Set(mtab_info::next_rec, 2);
+  store.Reserved().control.Set(MapControl::cat_count[3], 5);
+  Install();
+  for (const auto& [keys, shown] : {std::pair{"c3\ri5\r", "Current Record: #3"},
+                                    {"c3\ri-4\r", "Circular chain: link #3 leads back to record #2"}}) {
+    Debug(keys);
+    EXPECT_THAT(Rows(0, 23), testing::Contains(shown)) << keys;
+  }
+
+  store[7].Set(mtab_info::next_rec, 99);
+  Install();
+  EXPECT_EQ(Run("yo\rc3\ri4\r", TabDebugMain), 100);
+  EXPECT_THAT(Transcript(), Not(HasSubstr("Error reading")));
+}
+
 TEST_F(TabDebug, LooksForLinksAndCategoriesInTheRecordsThatExist) {
   store[8].Set(mtab_info::next_rec, 4);
   store.Reserved().header.Set(MapHeader::Num_recs, 500);
@@ -164,7 +180,8 @@ TEST_F(TabDebug, FixWritesNothingUnlessItCanFinish) {
   Install();
   for (const auto& [keys, shown] : {std::pair{"f\r", "Commands: "},
                                     {"fy10\r", "Cannot fix 10 records"},
-                                    {"fyall\r", "Cannot fix 0 records"},
+                                    {"fyall\r", "Cannot fix 0 records: a map's last record is #2 at least."},
+                                    {"fy1\r", "Cannot fix 1 records: a map's last record is #2 at least."},
                                     {"fy\r", "Record #8 has category 64"}}) {
     Debug(keys);
     EXPECT_THAT(Row(0), HasSubstr(shown));

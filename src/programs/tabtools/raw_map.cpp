@@ -79,14 +79,27 @@ void WriteLists(RawMap& map, const Lists& lists, int last) {
   Checked(map.Commit());
 }
 
+// The walk ends at the n-th link, so it goes round a circle as often as that takes. Every link is read, the
+// n-th too, so one that leads out of the file ends the run wherever it stands.
+Result<int> NthOnChain(RawMap& map, int first, std::int64_t n) {
+  std::int64_t links = 0;
+  for (int r = first; r != 0;) {
+    const mtab_info record = TableRec(map, r);
+    if (++links == n) return r;
+    r = record.Get(mtab_info::next_rec);
+  }
+  return Failure{Concat("Ran out of links at link #", std::max<std::int64_t>(links, 1))};
+}
+
 }  // namespace
 
 Result<int> FindOnChain(RawMap& map, int first, ChainTarget target) {
+  if (!target.by_number) return NthOnChain(map, first, target.n);
   std::set<int> met;
   for (int n = first; n != 0; n = TableRec(map, n).Get(mtab_info::next_rec)) {
     if (!met.insert(n).second)
       return Failure{Concat("Circular chain: link #", met.size(), " leads back to record #", n)};
-    if (target.n == (target.by_number ? n : std::ssize(met))) return n;
+    if (target.n == n) return n;
   }
   return Failure{Concat("Ran out of links at link #", std::max<std::size_t>(met.size(), 1))};
 }
@@ -103,7 +116,11 @@ std::vector<std::string> SearchMap(RawMap& map, Search search, std::int64_t valu
 }
 
 Result<std::vector<std::string>> RelinkMap(RawMap& map, std::int64_t last) {
-  if (last < MapControl::kNumber || last > LastInFile(map))
+  // Records 0 and 1 are the reserved ones in every map, so its count of records never falls below 2.
+  if (last < mtab_info::kFirstNumber)
+    return Failure{Concat("Cannot fix ", last, " records: a map's last record is #", mtab_info::kFirstNumber,
+                          " at least.")};
+  if (last > LastInFile(map))
     return Failure{Concat("Cannot fix ", last, " records: the file's last is #", LastInFile(map), '.')};
   Result<Lists> lists = SortIntoLists(map, static_cast<int>(last));
   if (!lists) return lists.Error();

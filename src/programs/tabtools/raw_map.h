@@ -19,7 +19,8 @@ struct ChainTarget {
   std::int64_t n = 0;
 };
 
-// Gives the record's number, or says where the chain gave out.
+// Gives the record's number, or says where the chain gave out. The n-th is n links on, even round a circle;
+// a walk to a record number stops where the chain comes back on itself.
 Result<int> FindOnChain(RawMap& map, int first, ChainTarget target);
 
 enum class Search { PointingTo, InCategory };
