@@ -42,7 +42,7 @@ Result<std::string> Config::FilePath() const {
 Result<std::string> Config::GetValue(std::string_view key) {
   if (entries_.empty())
     if (const Result<> loaded = LoadConfig(); !loaded) return loaded.Error();
-  const auto entry = entries_.find(IntlUpcase(key));
+  const auto entry = entries_.find(CodePageUpcase(key));
   return entry == entries_.end() ? std::string() : entry->second;
 }
 
@@ -70,7 +70,7 @@ Result<> Config::LoadConfig() {
   if (!text) return Failure{"KVTTXT: unable to open " + *path};
 
   for (std::int64_t taken = 0; !text->Eof();) {
-    const std::string line = IntlUpcase(Checked(text->ReadLine(kLongestLine)));
+    const std::string line = CodePageUpcase(Checked(text->ReadLine(kLongestLine)));
     if (line.empty() || line.starts_with('.')) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) return Failure{Concat("KVTTXT: ", *path, "'s line has no \"=\"")};

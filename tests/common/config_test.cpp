@@ -14,7 +14,7 @@ TEST(Config, LooksUpKeysAndDirectories) {
   rig.environment.variables["kvprod"] = R"(A:\Prod\)";
   rig.disk.Write(R"(A:\PROD\XC\DATA\KVT.TXT)",
                  "DATA=c:\\est\\\r\n.note\n\ndata=d:\\other\\\r\nPRINT=X\r\nTMP=\r\nBIDS=B\\\r\n"
-                 " HELP=H\r\nNAME=caf\x82=1\r\nLONG=" +
+                 " HELP=H\r\nNAME=caf\x82\x81\x87\x91\x94\xA4\x85\xA0=1\r\nLONG=" +
                      Repeat('x', 90) + "\r\n\032NO EQUALS");
   Config config(rig.environment, rig.files);
   for (const auto& [key, directory] : {std::pair{"HOME", R"(A:\Prod\XC\)"},
@@ -23,7 +23,7 @@ TEST(Config, LooksUpKeysAndDirectories) {
                                        {"TMP", "KVTTXT: can't find path to \"TMP\""},
                                        {"HELP", "KVTTXT: can't find path to \"HELP\""}})
     EXPECT_EQ(Said(config.LookupPath(key)), directory);
-  EXPECT_EQ(Said(config.GetValue("name")), "CAFE=1");
+  EXPECT_EQ(Said(config.GetValue("name")), "CAF\x90\x9A\x80\x92\x99\xA5" "AA=1");
   EXPECT_EQ(Said(config.GetValue("LONG")), Repeat('X', 75));
   EXPECT_EQ(Said(config.BidDir("0120")), R"(B\120\)");
 }
