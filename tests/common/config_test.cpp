@@ -32,17 +32,22 @@ TEST(Config, SaysWhyItCannotBeLoaded) {
   // Each pair costs more memory than its line.
   std::string pairs;
   for (int key = 0; key < 200'000; ++key) pairs += Concat('K', key, "=\r\n");
+  // A message holds at most 80 characters.
+  const std::string root = R"(C:\)" + Repeat('r', 41) + '\\';
   struct Case {
-    std::string product, text, message;
+    std::string product, text, message, root = "";
   };
   for (const Case& c : {Case{"", "A=1", "KVTTXT: Unable to find KV in DOS environment"},
                         {"ab", "A=1", "KVTTXT: Unknown product code in KV=AB"},
                         {"XA", "A=1", R"(KVTTXT: unable to open \XA\DATA\KVT.TXT)"},
                         {"XB", ".only\r\n\r\n", "KVTTXT: KVT.TXT was empty."},
                         {"XB", "A=1\r\nbroken\r\n", R"(KVTTXT: \XB\DATA\KVT.TXT's line has no "=")"},
-                        {"XB", pairs, "Not enough memory."}}) {
+                        {"XB", pairs, "Not enough memory."},
+                        {Repeat('x', 50), "A=1", "KVTTXT: Unknown product code in KV=" + Repeat('X', 45)},
+                        {"XB", "A=1", "KVTTXT: unable to open " + root + R"(XB\DATA\KVT.)", root}}) {
     Rig rig;
     rig.environment.variables["KV"] = c.product;
+    rig.environment.variables["KVPROD"] = c.root;
     rig.disk.Write(kConfigFile, c.text);
     EXPECT_EQ(Said(Config(rig.environment, rig.files).GetValue("A")), c.message);
   }
@@ -82,6 +87,13 @@ TEST(ConfigLineWriter, AFailedReplacementIsAFailureAndKeepsTheFile) {
   rig.Run(" ", set_key);
   EXPECT_THAT(rig.Boxes(), ElementsAre(R"(Error erasing C:\XB\DATA\KVT.TXT while adding A=1)"));
   EXPECT_EQ(rig.disk.Read(kConfigFile), before);
+}
+
+TEST(Sysdata, ShowsAConfigurationFailureOfTheLongestLengthWhole) {
+  Rig rig;
+  rig.environment.variables["KV"] = Repeat('x', 50);
+  EXPECT_EQ(rig.Run(" ", [](Services& s) { s.sysdata.GetPath("DATA"); }), 0);
+  EXPECT_THAT(rig.Boxes(), ElementsAre("KVTTXT: Unknown product code in KV=" + Repeat('X', 45)));
 }
 
 TEST(Sysdata, StampsTheDateOnlyUntil1999) {
