@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 #include "common/chain.h"
 #include "common/config.h"
@@ -66,8 +65,7 @@ struct RunErrorReport {
 // initialisations, before any service starts, so that it covers their start-up too.
 class ProgramMain {
  public:
-  template <class Flow>
-    requires std::invocable<Flow&, Services&> && (!std::same_as<std::remove_cvref_t<Flow>, ProgramMain>)
+  template <std::invocable<Services&> Flow>
   ProgramMain(Flow flow, std::optional<RunErrorReport> report = std::nullopt)
       : flow_(std::move(flow)), report_(report) {}
 

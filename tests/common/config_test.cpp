@@ -23,7 +23,9 @@ TEST(Config, LooksUpKeysAndDirectories) {
                                        {"TMP", "KVTTXT: can't find path to \"TMP\""},
                                        {"HELP", "KVTTXT: can't find path to \"HELP\""}})
     EXPECT_EQ(Said(config.LookupPath(key)), directory);
-  EXPECT_EQ(Said(config.GetValue("name")), "CAF\x90\x9A\x80\x92\x99\xA5" "AA=1");
+  EXPECT_EQ(Said(config.GetValue("name")),
+            "CAF\x90\x9A\x80\x92\x99\xA5"
+            "AA=1");
   EXPECT_EQ(Said(config.GetValue("LONG")), Repeat('X', 75));
   EXPECT_EQ(Said(config.BidDir("0120")), R"(B\120\)");
 }
