@@ -11,6 +11,7 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kLongestLine = 80;
+constexpr int kLongestMessage = 80;
 constexpr std::int64_t kPairSize = 3 * sizeof(std::string);  // besides its characters
 constexpr std::string_view kNoMemory = "Not enough memory.";
 
@@ -23,13 +24,16 @@ constexpr std::string_view DataDirKeys =
     " GA MASCON SECDATA OTHERDATA REPSCREEN SSMASTER SUMMARY MASTERLIB "
     " TPLATES WARN CATEGORY DIGMENU JOIN ";
 
+// A message holds at most 80 characters, so that the error box shows it whole.
+Failure Message(std::string_view text) { return Failure{Cut(text, kLongestMessage)}; }
+
 }  // namespace
 
 Result<int> Config::GetProductCode() const {
   const std::string letters = UpStr(FromUtf8(environment_.Variable("KV")));
-  if (letters.empty()) return Failure{"KVTTXT: Unable to find KV in DOS environment"};
+  if (letters.empty()) return Message("KVTTXT: Unable to find KV in DOS environment");
   const auto* product = std::ranges::find(kProducts, letters);
-  if (product == kProducts.end()) return Failure{"KVTTXT: Unknown product code in KV=" + letters};
+  if (product == kProducts.end()) return Message("KVTTXT: Unknown product code in KV=" + letters);
   return static_cast<int>(product - kProducts.begin());
 }
 
@@ -42,7 +46,7 @@ Result<std::string> Config::FilePath() const {
 Result<std::string> Config::GetValue(std::string_view key) {
   if (entries_.empty())
     if (const Result<> loaded = LoadConfig(); !loaded) return loaded.Error();
-  const auto entry = entries_.find(IntlUpcase(key));
+  const auto entry = entries_.find(CodePageUpcase(key));
   return entry == entries_.end() ? std::string() : entry->second;
 }
 
@@ -51,7 +55,7 @@ Result<std::string> Config::LookupPath(std::string_view key) {
   Result<std::string> directory = GetValue(Contains(DataDirKeys, Concat(' ', key, ' ')) ? "DATA" : key);
   if (!directory || !directory->empty()) return directory;
   if (key == "BIDDIR") return LookupPath("DATA");
-  return Failure{Concat("KVTTXT: can't find path to \"", key, '"')};
+  return Message(Concat("KVTTXT: can't find path to \"", key, '"'));
 }
 
 Result<std::string> Config::BidDir(std::string_view bid) {
@@ -66,19 +70,19 @@ Result<> Config::LoadConfig() {
   const Result<std::string> path = FilePath();
   if (!path) return path.Error();
   Io<TextReader> text = TextReader::OpenText(files_, *path, kLargestText);
-  if (!text && text.Error() == IoError::NoMemory) return Failure{std::string(kNoMemory)};
-  if (!text) return Failure{"KVTTXT: unable to open " + *path};
+  if (!text && text.Error() == IoError::NoMemory) return Message(kNoMemory);
+  if (!text) return Message("KVTTXT: unable to open " + *path);
 
   for (std::int64_t taken = 0; !text->Eof();) {
-    const std::string line = IntlUpcase(Checked(text->ReadLine(kLongestLine)));
+    const std::string line = CodePageUpcase(Checked(text->ReadLine(kLongestLine)));
     if (line.empty() || line.starts_with('.')) continue;
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return Failure{Concat("KVTTXT: ", *path, "'s line has no \"=\"")};
+    if (equals == std::string::npos) return Message(Concat("KVTTXT: ", *path, "'s line has no \"=\""));
     taken += kPairSize + std::ssize(line);
-    if (taken > kLargestText) return Failure{std::string(kNoMemory)};
+    if (taken > kLargestText) return Message(kNoMemory);
     entries_[line.substr(0, equals)] = line.substr(equals + 1);
   }
-  if (entries_.empty()) return Failure{"KVTTXT: KVT.TXT was empty."};
+  if (entries_.empty()) return Message("KVTTXT: KVT.TXT was empty.");
   return {};
 }
 

@@ -90,6 +90,14 @@ std::string Sysdata::GetPath(std::string_view key) {
   return *directory;
 }
 
+std::optional<std::string> Sysdata::GetPathOrNothing(std::string_view key) {
+  SysdataStartup();
+  const Result<std::string> directory = config_.LookupPath(key);
+  if (directory) return *directory;
+  errors_.ErrorBox(directory.Message(), Severity::Fatal);
+  return std::nullopt;
+}
+
 std::string Sysdata::GBP(std::string_view bid) {
   if (bid == kMasterBid)
     if (std::string master = GetConfig("MASTERTAB"); !master.empty()) return master;

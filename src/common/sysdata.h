@@ -52,6 +52,8 @@ class Sysdata {
 
   // These end the program, in the fatal box, when they have no answer.
   std::string GetPath(std::string_view key);
+  // Ctrl-A at this one's box returns, with no directory, to a caller that can go on without it.
+  std::optional<std::string> GetPathOrNothing(std::string_view key);
   std::string GBP(std::string_view bid);  // the directory of a bid
   int GetProduct();
 

@@ -24,7 +24,8 @@ constexpr std::string_view kHighLookAlikes =
     "aBGpSsutFTOd8fen=+><()/~o..vn2# ";
 
 // The capitals of the first of the high glyphs; the others have none.
-constexpr std::u32string_view kHighCapitals = U"ÇÜEAÄAÅÇEEEIIIÄÅÉÆÆOÖOUUYÖÜ¢£¥₧ƒAIOUÑÑ";
+constexpr std::u32string_view kHighCapitals = U"ÇÜÉAÄAÅÇEEEIIIÄÅÉÆÆOÖOUUYÖÜ¢£¥₧ƒAIOUÑÑ";
+constexpr char kSmallEAcute = '\x82';
 
 // The bytes that may begin a character of more than one byte, the length of its sequence, and the range of
 // its second byte. The narrow ranges shut out long forms, surrogates and all that lies past U+10FFFF, so
@@ -137,12 +138,20 @@ std::string Utf8Decoder::Decode(std::string_view piece) {
 
 std::string Utf8Decoder::Finish() { return std::exchange(unfinished_, {}).empty() ? "" : "?"; }
 
-char IntlUpcase(char byte) {
+char CodePageUpcase(char byte) {
   if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
   const unsigned code = static_cast<unsigned char>(byte);
   if (code < kFirstHigh || code - kFirstHigh >= kHighCapitals.size()) return byte;
   return FromUnicode(kHighCapitals[code - kFirstHigh]).value_or(byte);
 }
+
+std::string CodePageUpcase(std::string_view text) {
+  std::string capitals(text);
+  for (char& byte : capitals) byte = CodePageUpcase(byte);
+  return capitals;
+}
+
+char IntlUpcase(char byte) { return byte == kSmallEAcute ? 'E' : CodePageUpcase(byte); }
 
 std::string IntlUpcase(std::string_view text) {
   std::string capitals(text);

@@ -39,6 +39,11 @@ class Utf8Decoder {
 };
 
 // The capital of a letter, accented ones included. One without a capital of its own loses its accent.
+char CodePageUpcase(char byte);
+std::string CodePageUpcase(std::string_view text);
+
+// The case map by which names match and texts compare without regard to case: the same, but for é, which
+// becomes a plain E although the code page has É.
 char IntlUpcase(char byte);
 std::string IntlUpcase(std::string_view text);
 

@@ -22,6 +22,8 @@ int RunProgram(int argc, char** argv, const ProgramMain& main) {
 int RunProgram(Machine& machine, const ProgramMain& main) {
   return RunOnConsole(machine, [&](Console& console, Keyboard& keyboard) {
     RunErrorHandler run_errors(machine, console, keyboard);
+    if (const std::optional<RunErrorReport>& report = main.Report())
+      run_errors.InitRunError(report->program_name);
     InitRedirect(machine, console);
     // A run-time error is reported once all the services have been wound up.
     const std::optional<RunError> error = CatchRunError([&] {

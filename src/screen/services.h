@@ -1,6 +1,11 @@
 // The services of a running program, and the frame that runs it.
 #pragma once
 
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <string_view>
+
 #include "common/chain.h"
 #include "common/config.h"
 #include "common/config_line_writer.h"
@@ -51,7 +56,26 @@ struct Services {
   Chain chain{machine.launcher, console, errors};
 };
 
-using ProgramMain = std::function<void(Services&)>;
+// The full report of run-time errors, which a program may link in place of the plain line.
+struct RunErrorReport {
+  std::string_view program_name;  // without one, the report gives the program's path
+};
+
+// A program's main flow, and the report that it links. The report is set up among the first
+// initialisations, before any service starts, so that it covers their start-up too.
+class ProgramMain {
+ public:
+  template <std::invocable<Services&> Flow>
+  ProgramMain(Flow flow, std::optional<RunErrorReport> report = std::nullopt)
+      : flow_(std::move(flow)), report_(report) {}
+
+  void operator()(Services& s) const { flow_(s); }
+  const std::optional<RunErrorReport>& Report() const { return report_; }
+
+ private:
+  std::function<void(Services&)> flow_;
+  std::optional<RunErrorReport> report_;
+};
 
 // Runs a program and gives its exit code: 0 when `main` returns.
 int RunProgram(int argc, char** argv, const ProgramMain& main);

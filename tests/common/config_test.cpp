@@ -14,7 +14,7 @@ TEST(Config, LooksUpKeysAndDirectories) {
   rig.environment.variables["kvprod"] = R"(A:\Prod\)";
   rig.disk.Write(R"(A:\PROD\XC\DATA\KVT.TXT)",
                  "DATA=c:\\est\\\r\n.note\n\ndata=d:\\other\\\r\nPRINT=X\r\nTMP=\r\nBIDS=B\\\r\n"
-                 " HELP=H\r\nNAME=caf\x82=1\r\nLONG=" +
+                 " HELP=H\r\nNAME=caf\x82\x81\x87\x91\x94\xA4\x85\xA0=1\r\nLONG=" +
                      Repeat('x', 90) + "\r\n\032NO EQUALS");
   Config config(rig.environment, rig.files);
   for (const auto& [key, directory] : {std::pair{"HOME", R"(A:\Prod\XC\)"},
@@ -23,7 +23,9 @@ TEST(Config, LooksUpKeysAndDirectories) {
                                        {"TMP", "KVTTXT: can't find path to \"TMP\""},
                                        {"HELP", "KVTTXT: can't find path to \"HELP\""}})
     EXPECT_EQ(Said(config.LookupPath(key)), directory);
-  EXPECT_EQ(Said(config.GetValue("name")), "CAFE=1");
+  EXPECT_EQ(Said(config.GetValue("name")),
+            "CAF\x90\x9A\x80\x92\x99\xA5"
+            "AA=1");
   EXPECT_EQ(Said(config.GetValue("LONG")), Repeat('X', 75));
   EXPECT_EQ(Said(config.BidDir("0120")), R"(B\120\)");
 }
@@ -32,17 +34,22 @@ TEST(Config, SaysWhyItCannotBeLoaded) {
   // Each pair costs more memory than its line.
   std::string pairs;
   for (int key = 0; key < 200'000; ++key) pairs += Concat('K', key, "=\r\n");
+  // A message holds at most 80 characters.
+  const std::string root = R"(C:\)" + Repeat('r', 41) + '\\';
   struct Case {
-    std::string product, text, message;
+    std::string product, text, message, root = "";
   };
   for (const Case& c : {Case{"", "A=1", "KVTTXT: Unable to find KV in DOS environment"},
                         {"ab", "A=1", "KVTTXT: Unknown product code in KV=AB"},
                         {"XA", "A=1", R"(KVTTXT: unable to open \XA\DATA\KVT.TXT)"},
                         {"XB", ".only\r\n\r\n", "KVTTXT: KVT.TXT was empty."},
                         {"XB", "A=1\r\nbroken\r\n", R"(KVTTXT: \XB\DATA\KVT.TXT's line has no "=")"},
-                        {"XB", pairs, "Not enough memory."}}) {
+                        {"XB", pairs, "Not enough memory."},
+                        {Repeat('x', 50), "A=1", "KVTTXT: Unknown product code in KV=" + Repeat('X', 45)},
+                        {"XB", "A=1", "KVTTXT: unable to open " + root + R"(XB\DATA\KVT.)", root}}) {
     Rig rig;
     rig.environment.variables["KV"] = c.product;
+    rig.environment.variables["KVPROD"] = c.root;
     rig.disk.Write(kConfigFile, c.text);
     EXPECT_EQ(Said(Config(rig.environment, rig.files).GetValue("A")), c.message);
   }
@@ -82,6 +89,13 @@ TEST(ConfigLineWriter, AFailedReplacementIsAFailureAndKeepsTheFile) {
   rig.Run(" ", set_key);
   EXPECT_THAT(rig.Boxes(), ElementsAre(R"(Error erasing C:\XB\DATA\KVT.TXT while adding A=1)"));
   EXPECT_EQ(rig.disk.Read(kConfigFile), before);
+}
+
+TEST(Sysdata, ShowsAConfigurationFailureOfTheLongestLengthWhole) {
+  Rig rig;
+  rig.environment.variables["KV"] = Repeat('x', 50);
+  EXPECT_EQ(rig.Run(" ", [](Services& s) { s.sysdata.GetPath("DATA"); }), 0);
+  EXPECT_THAT(rig.Boxes(), ElementsAre("KVTTXT: Unknown product code in KV=" + Repeat('X', 45)));
 }
 
 TEST(Sysdata, StampsTheDateOnlyUntil1999) {

@@ -202,6 +202,7 @@ TEST(CodePage, NoByteBecomesAControlCodeAndHighBytesComeBack) {
   }
   EXPECT_EQ(ToUtf8("\xC4\x10\x82"), "─►é");
   EXPECT_EQ(IntlUpcase("a\x82\x84\xA4\xC8"), "AE\x8E\xA5\xC8");
+  EXPECT_EQ(CodePageUpcase("a\x82\x84\xA4\xC8"), "A\x90\x8E\xA5\xC8");
 }
 
 // Each piece that is not UTF-8 is one "?", and the byte that ends it is read afresh.

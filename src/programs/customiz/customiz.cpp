@@ -148,9 +148,6 @@ class Customizer {
 
 namespace kv {
 
-void CustomizeMain(Services& s) {
-  s.run_errors.InitRunError();
-  customiz::Customizer(s).Run();
-}
+const ProgramMain CustomizeMain([](Services& s) { customiz::Customizer(s).Run(); }, RunErrorReport{});
 
 }  // namespace kv

@@ -5,6 +5,6 @@
 
 namespace kv {
 
-void CustomizeMain(Services& s);
+extern const ProgramMain CustomizeMain;
 
 }  // namespace kv

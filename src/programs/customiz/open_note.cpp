@@ -115,13 +115,14 @@ void OpenNote::SaveAndQuit() {
 
 void OpenNote::Abort() { quit_ = !buffer_.Modified() || PromptYesNo("Changes were made. Abandon them? "); }
 
+// The box of a missing HELP key covers the note's last rows, which the saved screen puts back.
 void OpenNote::NoteHelp() {
-  const Result<std::string> directory = s_.config.LookupPath("HELP");
+  const SavedScreen covered(s_.console);
+  const std::optional<std::string> directory = s_.sysdata.GetPathOrNothing("HELP");
   if (!directory) return s_.console.Bell();
   Io<TextReader> help = TextReader::OpenText(s_.files, *directory + "HELPNOTE.HPB", kLargestText);
   if (!help) return s_.console.Bell();
 
-  const SavedScreen covered(s_.console);
   s_.console.ClrScr();
   while (!help->Eof()) {
     const Io<std::string> line = help->ReadLine(kLongestHelpLine);

@@ -90,14 +90,15 @@ void PrintDiscList(Services& s, TableStore& store, const GroupSet& groups) {
   report.P_Close();
 }
 
-}  // namespace
-
-void DiscountListMain(Services& s) {
-  s.run_errors.InitRunError();
+void ListDiscounts(Services& s) {
   TableStore store(s);
   if (!ListIntro(s)) return;
   const GroupSet groups = ScanDiscGroups(OpenRcFile(s), s.screen);
   PrintDiscList(s, store, groups);
 }
+
+}  // namespace
+
+const ProgramMain DiscountListMain(ListDiscounts, RunErrorReport{});
 
 }  // namespace kv

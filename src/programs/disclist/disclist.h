@@ -5,6 +5,6 @@
 
 namespace kv {
 
-void DiscountListMain(Services& s);
+extern const ProgramMain DiscountListMain;
 
 }  // namespace kv

@@ -181,12 +181,13 @@ class ItemEdit {
   bool list_headed_ = false;
 };
 
-}  // namespace
-}  // namespace kv::recordtools
-
-void kv::ItemEditMain(Services& s) {
-  s.run_errors.InitRunError();
-  if (const PortGuard port_guard(s); !recordtools::ItemEdit(s).ItemScan()) return;
+void EditItems(Services& s) {
+  if (const PortGuard port_guard(s); !ItemEdit(s).ItemScan()) return;
   s.errors.ErrorBox("", Severity::Warning);
   s.chain.ChainTo(s.sysdata.GetPath("TOOLS") + "MELKAR.EXE");
 }
+
+}  // namespace
+}  // namespace kv::recordtools
+
+const kv::ProgramMain kv::ItemEditMain(recordtools::EditItems, RunErrorReport{});

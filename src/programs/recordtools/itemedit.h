@@ -5,6 +5,6 @@
 
 namespace kv {
 
-void ItemEditMain(Services& s);
+extern const ProgramMain ItemEditMain;
 
 }  // namespace kv

@@ -98,9 +98,6 @@ void StripBid(Services& s) {
 
 }  // namespace
 
-void NilStripMain(Services& s) {
-  s.run_errors.InitRunError("NILSTRIP");
-  StripBid(s);
-}
+const ProgramMain NilStripMain(StripBid, RunErrorReport{"NILSTRIP"});
 
 }  // namespace kv

@@ -5,6 +5,6 @@
 
 namespace kv {
 
-void NilStripMain(Services& s);
+extern const ProgramMain NilStripMain;
 
 }  // namespace kv

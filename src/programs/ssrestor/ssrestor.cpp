@@ -165,10 +165,7 @@ void GetSS(Services& s) {
   CopySample(s, *samples);
 }
 
-}  // namespace
-
-void SSRestoreMain(Services& s) {
-  s.run_errors.InitRunError();
+void RestoreSpreadsheet(Services& s) {
   const ReportGuard guard(s.printing);
   s.sysdata.AllowNoBid();
   s.sysdata.MustGetSys();
@@ -189,5 +186,9 @@ void SSRestoreMain(Services& s) {
     default: return;
   }
 }
+
+}  // namespace
+
+const ProgramMain SSRestoreMain(RestoreSpreadsheet, RunErrorReport{});
 
 }  // namespace kv

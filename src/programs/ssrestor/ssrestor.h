@@ -5,6 +5,6 @@
 
 namespace kv {
 
-void SSRestoreMain(Services& s);
+extern const ProgramMain SSRestoreMain;
 
 }  // namespace kv

@@ -153,10 +153,7 @@ class Checker {
   std::int64_t used_ = 0;
 };
 
-}  // namespace
-
-void CheckTables(Services& s) {
-  s.run_errors.InitRunError();
+void CheckBodies(Services& s) {
   Categories categories(s.files, s.sysdata, s.memory, s.errors);
   StartChecker(s, categories);
   MergeSort sort(s, s.sysdata.GetPath("TMP"), kSortReserve);
@@ -176,5 +173,9 @@ void CheckTables(Services& s) {
   s.console.WriteLn("Enter a <cr> to return to Main Menu.");
   ReadLine(s.console, s.keyboard);
 }
+
+}  // namespace
+
+const ProgramMain CheckTables(CheckBodies, RunErrorReport{});
 
 }  // namespace kv::tabtools

@@ -5,6 +5,6 @@
 
 namespace kv::tabtools {
 
-void CheckTables(Services& s);
+extern const ProgramMain CheckTables;
 
 }  // namespace kv::tabtools

@@ -150,10 +150,7 @@ void ShowOutcome(ShadowScreen& screen, const Choice& choice, const PackPlan& pla
   screen.S_WriteLn("%     ");
 }
 
-}  // namespace
-
-void CompressTables(Services& s) {
-  s.run_errors.InitRunError();
+void CompressBodies(Services& s) {
   Categories categories(s.files, s.sysdata, s.memory, s.errors);
   StartCompressor(s, categories);
   MergeSort sort(s, s.sysdata.GetPath("TMP"), kSortReserve);
@@ -176,5 +173,9 @@ void CompressTables(Services& s) {
   s.keys.GetCommandKey(EnterOrEscape, Option::Beep);
   ReturnToMenu(s.screen);
 }
+
+}  // namespace
+
+const ProgramMain CompressTables(CompressBodies, RunErrorReport{});
 
 }  // namespace kv::tabtools

@@ -5,6 +5,6 @@
 
 namespace kv::tabtools {
 
-void CompressTables(Services& s);
+extern const ProgramMain CompressTables;
 
 }  // namespace kv::tabtools

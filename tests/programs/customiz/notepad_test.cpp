@@ -27,6 +27,15 @@ TEST_F(CustomizNotePad, PopsUpInAFieldAndPutsEverythingBack) {
   EXPECT_EQ(after.cursor_row, before.cursor_row);
 }
 
+TEST_F(CustomizNotePad, HelpWithoutItsDirectoryStopsInTheFatalBoxWhichCtrlALeavesForTheNote) {
+  disk.Remove(kNoteFile);
+  disk.Configure("HELP=");
+  Use(kNote + kHelp + kCtrlA + "x" + kSave);
+  EXPECT_THAT(Boxes(), ElementsAre("KVTTXT: can't find path to \"HELP\""));
+  EXPECT_EQ(disk.Read(kNoteFile), "x");
+  EXPECT_EQ(Run(kNote + kHelp + " ", CustomizeMain), 0);
+}
+
 TEST_F(CustomizNotePad, WritesOnlyAChangedNoteThatIsSaved) {
   disk.Write(kNoteFile, "old\n\032junk");
   Use(kNote + kUp + kEscape + kSave + kNote + kAbort + kNote + "new" + kAbort + "y");
