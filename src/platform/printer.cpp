@@ -25,12 +25,14 @@ termios Raw(const termios& found) {
   return modes;
 }
 
-// A printer that is a terminal device is raw from the job's start until it ends, however it ends.
+// A printer that is a terminal device is raw from the job's start until its last byte has left, however
+// the job ends.
 class DirectJob : public Output {
  public:
-  explicit DirectJob(Descriptor target) : target_(std::move(target)) {
-    if (modes_) modes_.Apply(Raw(modes_.Found()));
-  }
+  explicit DirectJob(Descriptor target) : target_(std::move(target)) {}
+
+  // False for a terminal device that stays cooked in part: it would change the job's bytes on their way.
+  bool MadeRaw() const { return !modes_ || modes_.ApplyAll(Raw(modes_.Found())); }
 
   Io<std::size_t> WriteSome(std::string_view bytes) override {
     const ssize_t count = write(target_.Get(), bytes.data(), bytes.size());
@@ -43,7 +45,7 @@ class DirectJob : public Output {
 
  private:
   Descriptor target_;
-  TtyModes modes_{target_.Get()};
+  TtyModes modes_{target_.Get(), TtyModes::Restore::AfterOutput};
 };
 
 // The job is gathered first and is then the command's standard input, so that it can be sent again whole.
@@ -80,7 +82,9 @@ Io<std::unique_ptr<Output>> HostPrinter::StartJob() {
   // Opening must not wait for a printer that is off line, but writing waits for a slow one.
   Descriptor target(open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   if (!target || fcntl(target.Get(), F_SETFL, O_APPEND) != 0) return IoError::NotReady;
-  return {std::make_unique<DirectJob>(std::move(target))};
+  auto job = std::make_unique<DirectJob>(std::move(target));
+  if (!job->MadeRaw()) return IoError::NotReady;
+  return {std::move(job)};
 }
 
 }  // namespace kv

@@ -1,16 +1,23 @@
 #include "screen/report_guard.h"
 
+#include <exception>
+
+#include "kit/run_on_console.h"
 #include "platform/stop.h"
 
 namespace kv {
 
-ReportGuard::~ReportGuard() {
+ReportGuard::~ReportGuard() noexcept(false) {
   if (!report_.IsOpen()) return;
   const DeferStop deferred;
   try {
-    report_.P_ClearSuppress();
-    report_.P_EndPage();
-    report_.P_Close();
+    static_cast<void>(CatchRunError([this] {
+      report_.P_ClearSuppress();
+      report_.P_EndPage();
+      report_.P_Close();
+    }));
+  } catch (const std::exception&) {
+    throw;  // a fault in the code, which only a build that aborts on one lets get this far
   } catch (...) {
     // The user chose to quit at a printer warning, or could not be asked. The program is ending anyway.
   }

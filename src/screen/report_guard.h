@@ -5,11 +5,12 @@
 
 namespace kv {
 
-// Owns a report that is finished properly, its last page ejected, however the program ends.
+// Owns a report that is finished properly, its last page ejected, however the program ends. Trouble on the
+// way ends the closing, but for a fault in the code where the build aborts on one: that goes on.
 class ReportGuard {
  public:
   explicit ReportGuard(SafePrint& printing) : report_(printing) {}
-  ~ReportGuard();
+  ~ReportGuard() noexcept(false);
   ReportGuard(const ReportGuard&) = delete;
   ReportGuard& operator=(const ReportGuard&) = delete;
 

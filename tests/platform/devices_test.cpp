@@ -1,3 +1,5 @@
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 #include "platform/curses_terminal.h"
@@ -70,6 +72,22 @@ TEST(HostPrinter, DrivesATerminalDeviceRawForTheJobAndPutsItsSettingsBackAfter) 
               std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
     EXPECT_TRUE(std::ranges::equal(after.c_cc, before.c_cc));
   }
+}
+
+// A line whose settings are partly locked says yes to the rest. Bytes sent through its cooked modes would
+// reach the printer changed, so such a line is a printer that is not ready, and it is left as it was.
+TEST(HostPrinter, RefusesATerminalDeviceThatStaysCookedInPart) {
+  const Pty line;
+  const termios before = line.Modes();
+  termios locked{};
+  locked.c_lflag = ~tcflag_t{0};
+  if (ioctl(line.Near(), TIOCSLCKTRMIOS, &locked) != 0) GTEST_SKIP() << "locking a line needs CAP_SYS_ADMIN";
+  HostPrinter printer({{}, {{"KV_PRN", line.Path()}}});
+  EXPECT_EQ(IOCheck(printer.StartJob()), 152);
+  EXPECT_EQ(line.Receive(), "");
+  const termios after = line.Modes();
+  EXPECT_EQ(std::tie(after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag),
+            std::tie(before.c_iflag, before.c_oflag, before.c_cflag, before.c_lflag));
 }
 
 TEST(HostLauncher, BecomesTheProgramOrSaysWhyNot) {

@@ -114,6 +114,23 @@ TEST(SafePrint, QuittingAGuardedReportAsksNothingMore) {
   EXPECT_THAT(rig.Transcript(), testing::Not(HasSubstr("Printer is not open")));
 }
 
+// Trouble while a guarded report is closed ends the closing quietly, but a fault in the code fails a test
+// in the build that aborts on one, as everywhere else.
+TEST(SafePrint, AGuardLetsAFaultInTheCodeThroughOnlyWhereTheBuildAbortsOnIt) {
+  Rig rig;
+  const auto fault = [&rig](Services& s) {
+    ReportGuard guard(s.printing);
+    guard.Report().P_Open();
+    guard.Report().P_WriteLn("line");
+    rig.printer.breaks = true;
+  };
+#ifdef KV_ABORT_ON_LOGIC_FAULT
+  EXPECT_THROW(rig.Run("", fault), std::out_of_range);
+#else
+  EXPECT_EQ(rig.Run("", fault), 0);
+#endif
+}
+
 TEST(SafePrint, TogglesSendAReportToAFileOrNowhere) {
   Rig rig;
   rig.disk.SetToggle(Toggle::PrintToFile, true);

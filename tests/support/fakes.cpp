@@ -1,5 +1,6 @@
 #include "tests/support/fakes.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace kv::test {
@@ -10,6 +11,7 @@ class FakeJob : public Output {
   explicit FakeJob(FakePrinter& printer) : printer_(printer) {}
 
   Io<std::size_t> WriteSome(std::string_view bytes) override {
+    if (std::exchange(printer_.breaks, false)) throw std::out_of_range("a fault in the printer's code");
     if (printer_.jams > 0) bytes = bytes.substr(0, printer_.jams_at - printer_.printed.size());
     if (bytes.empty()) {
       --printer_.jams;

@@ -58,6 +58,9 @@ class FakePrinter : public Printer {
   // Once this much has been printed, `jams` attempts to write fail.
   std::size_t jams_at = 0;
   int jams = 0;
+
+  // The next attempt to write meets a fault in the code.
+  bool breaks = false;
 };
 
 class FakeClock : public Clock {

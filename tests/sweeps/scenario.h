@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Scenario {
   // The files that the job reads, and those that it must leave either as they were or wholly changed.
   std::vector<std::string> reads{};
   std::vector<std::string> writes{};
+
+  // The calls that the job makes to change files or print, by the names that the fault shim gives them:
+  // its sweep must make each of them fail, and none besides.
+  std::set<std::string> faults{};
 
   // What the program says once the job is done, if anything.
   std::string success{};

@@ -1,4 +1,4 @@
-// Each write, sync and rename of a job fails in turn, and the program is killed at each in turn.
+// Each write, cut, sync, link and rename of a job fails in turn, and the program is killed at each in turn.
 #include "tests/support/rig.h"
 #include "tests/sweeps/scenario.h"
 
@@ -30,6 +30,16 @@ Trial Try(const Scenario& scenario, int fault_at, bool kills) {
 
 class WriteFaults : public testing::TestWithParam<Scenario> {};
 
+// The call that the shim made fail, or killed the program at: "pwrite", "renameat". Empty when the run
+// made fewer calls than the count.
+std::string FaultedCall(const std::string& errors) {
+  constexpr std::string_view kMark = "fault in ";
+  const std::size_t start = errors.find(kMark);
+  if (start == std::string::npos) return {};
+  const std::size_t name = start + kMark.size();
+  return errors.substr(name, errors.find('\n', name) - name);
+}
+
 TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
   const Scenario& scenario = GetParam();
   const Trial sound = Try(scenario, 0, false);
@@ -38,15 +48,14 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
   for (std::size_t i = 0; i < scenario.writes.size(); ++i)
     ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n"
                                                    << sound.run.output;
-  if (scenario.writes.empty()) return;
 
+  std::set<std::string> met;
   for (const bool kills : {false, true}) {
     for (int fault_at = 1;; ++fault_at) {
       const Trial trial = Try(scenario, fault_at, kills);
-      if (!Contains(trial.run.errors, "fault in")) {
-        EXPECT_GT(fault_at, 1) << "no fault was made";
-        break;
-      }
+      const std::string call = FaultedCall(trial.run.errors);
+      if (call.empty()) break;
+      met.insert(call);
       SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors,
                           Mid(trial.run.output, Length(trial.run.output) - 600)));
       for (std::size_t i = 0; i < scenario.writes.size(); ++i)
@@ -55,9 +64,12 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
       if (kills) continue;
       EXPECT_GE(trial.run.exit_code, 0);
       EXPECT_TRUE(trial.run.output != sound.run.output) << "the user was not told";
-      EXPECT_TRUE(scenario.success.empty() || !Contains(trial.run.output, scenario.success));
+      // A job that changes no file may say how far it got before it fails.
+      EXPECT_TRUE(scenario.writes.empty() || scenario.success.empty() ||
+                  !Contains(trial.run.output, scenario.success));
     }
   }
+  EXPECT_EQ(met, scenario.faults) << "the calls that the sweep made fail";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()),
