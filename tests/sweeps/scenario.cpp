@@ -29,8 +29,8 @@ Calls operator+(Calls calls, const Calls& more) {
 
 // Records written in place, and synced before the job goes on.
 const Calls kPatch = {"pwrite", "fsync"};
-// A file written whole beside the old one, synced, and renamed over it.
-const Calls kReplace = {"pwrite", "fsync", "renameat"};
+// A file written whole in a work file without a name, synced, linked beside the old one and renamed over it.
+const Calls kReplace = {"pwrite", "fsync", "linkat", "renameat"};
 // A printer that is a file, as the sample's is.
 const Calls kPrint = {"write"};
 // Work files of the job's own, which it neither syncs nor keeps.
