@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "platform/code_page.h"
 #include "platform/descriptor.h"
@@ -22,6 +23,11 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // New contents wait under the file's name and this. No DOS name has two dots, so none is in the way.
 constexpr std::string_view kWorkSuffix = ".SWAP.TMP";
+
+// A private directory's name: letters and digits at random, as many as a DOS name can have.
+constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kNameLength = 8;
+constexpr int kNameAttempts = 100;
 
 // The status of a name in a directory: a link there is not followed.
 Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
@@ -178,6 +184,14 @@ Io<std::unique_ptr<File>> OpenReplacement(Place target) {
   return {std::make_unique<Replacement>(*std::move(file), std::move(work), std::move(target))};
 }
 
+std::string RandomName() {
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
+  std::string name;
+  for (int count = 0; count < kNameLength; ++count) name += kNameCharacters[pick(source)];
+  return name;
+}
+
 int OpenFlags(OpenMode mode) {
   if (mode == OpenMode::Read) return O_RDONLY;
   return mode == OpenMode::Update ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
@@ -242,6 +256,23 @@ Io<> HostFiles::RemoveDirectory(std::string_view path) {
   const Io<Place> place = drives_.Reach(path, LastLink::Keep);
   if (!place) return place.Error();
   return OutcomeOf(unlinkat(place->directory.Get(), place->name.c_str(), AT_REMOVEDIR));
+}
+
+// The directory is made by this run under a name that it alone picked, so nothing can have stood in its way.
+Io<std::string> HostFiles::MakePrivateDirectory(std::string_view directory) {
+  const Io<Place> place = drives_.Reach(directory);
+  if (!place) return place.Error();
+  const Descriptor parent(
+      openat(place->directory.Get(), place->name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!parent) return LastError();
+  std::string path(directory);
+  if (!path.ends_with('\\') && !path.ends_with('/')) path += '\\';
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = RandomName();
+    if (mkdirat(parent.Get(), name.c_str(), S_IRWXU) == 0) return path.append(name).append(1, '\\');
+    if (errno != EEXIST) return LastError();
+  }
+  return IoError::AccessDenied;
 }
 
 // A source that is a link is moved as the link, once it is known to lead to a file on the drive.

@@ -144,15 +144,15 @@ TEST_F(SsRestoreTest, AFailedUnzipLeavesTheMaster) {
 
 TEST_F(SsRestoreTest, UnzipsInTheZipDirectoryOrElseInTheRootOfC) {
   disk.Write(kArchive, ZipOf("PUBLIC.WK1", "public works"));
-  disk.Write(kUnzipProgram, "#!/bin/sh\npwd -P >\"$3/PWD.TXT\"\nexit 3\n");
+  disk.Write(kUnzipProgram, "#!/bin/sh\npwd -P >PWD.TXT\nexit 3\n");
   const auto expect_unzip_in = [&](const std::string& directory) {
     ExpectZipFailure(ssrestor_, "Zip error #3");
-    EXPECT_EQ(disk.Read(sample::kTmpDir + "PWD.TXT"),
+    EXPECT_EQ(disk.Read(directory + "PWD.TXT"),
               std::filesystem::canonical(disk.HostPath(directory)).string() + "\n");
   };
   expect_unzip_in(R"(C:\)");
   disk.Configure(R"(ZIP=C:\XB\)");
-  expect_unzip_in(R"(C:\XB)");
+  expect_unzip_in(R"(C:\XB\)");
 }
 
 TEST_F(SsRestoreTest, ShowsTheChildsOutputWhileItRunsAndCanBeStopped) {

@@ -23,6 +23,9 @@ class FaultyFiles : public FileSystem {
   Io<std::vector<DirEntry>> List(std::string_view directory) override { return real_.List(directory); }
   Io<> Erase(std::string_view path) override;
   Io<> RemoveDirectory(std::string_view path) override { return real_.RemoveDirectory(path); }
+  Io<std::string> MakePrivateDirectory(std::string_view directory) override {
+    return real_.MakePrivateDirectory(directory);
+  }
   Io<> Rename(std::string_view source, std::string_view target) override;
   Io<std::int64_t> FreeSpace(std::string_view path) override;
   bool SameFile(std::string_view first, std::string_view second) override {

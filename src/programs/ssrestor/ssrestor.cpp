@@ -102,11 +102,32 @@ void MustCopy(Services& s, std::string_view source, std::string_view target) {
   if (const Result<> copied = s.futil.FCopy(source, target); !copied) s.errors.FatalStop(copied.Message());
 }
 
+// The directory that the unzip writes into: made in TMP for this run alone, so that no link can stand in
+// the way of what it writes. It goes, with the files in it, however the run ends.
+class UnzipDirectory {
+ public:
+  UnzipDirectory(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+  UnzipDirectory(const UnzipDirectory&) = delete;
+  UnzipDirectory& operator=(const UnzipDirectory&) = delete;
+  ~UnzipDirectory() {
+    if (const Io<std::vector<DirEntry>> entries = files_.List(path_))
+      for (const DirEntry& entry : *entries) Ignore(files_.Erase(path_ + entry.name));
+    Ignore(files_.RemoveDirectory(path_));
+  }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  FileSystem& files_;
+  std::string path_;
+};
+
 // Gives the path at which the archive's worksheet should now be.
 std::string Unzip(Services& s, std::string_view archive) {
   const std::string work_directory = s.sysdata.GetPath("TMP");
   const std::string copy = work_directory + "ZIP.OUT";
-  std::string worksheet = Concat(work_directory, JustName(archive), ".WK1");
+  const std::string name = Concat(JustName(archive), ".WK1");
+  std::string worksheet = work_directory + name;
   // A sample may bear the name of one of the user's own spreadsheets.
   if (s.futil.HoldsData(work_directory))
     s.errors.FatalStop(Concat("Unable to Unzip worksheet: ", work_directory, " holds your data."));
@@ -117,9 +138,16 @@ std::string Unzip(Services& s, std::string_view archive) {
     if (const Io<> erased = s.futil.EraseFile(worksheet); !erased)
       s.errors.FatalStop("Unable to remove " + worksheet, erased.Error());
 
+  const Io<std::string> made = s.files.MakePrivateDirectory(work_directory);
+  if (!made) s.errors.FatalStop("Unable to Unzip worksheet", made.Error());
+  const UnzipDirectory output(s.files, *made);
   const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
-  RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, work_directory}},
+  RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, output.Path()}},
          "Unable to Unzip worksheet");
+  // The worksheet joins the archive's copy, where it is looked for. Without it there, nothing is found.
+  if (const Io<> moved = s.files.Rename(output.Path() + name, worksheet);
+      !moved && moved.Error() != IoError::FileNotFound)
+    s.errors.FatalStop("Unable to Unzip worksheet", moved.Error());
   return worksheet;
 }
 
