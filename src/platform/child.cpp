@@ -6,7 +6,6 @@
 #include <array>
 #include <csignal>
 
-
 namespace kv {
 
 Io<std::unique_ptr<Child>> Child::Start(std::vector<std::string> arguments, SpawnSetup setup,
