@@ -102,25 +102,12 @@ void MustCopy(Services& s, std::string_view source, std::string_view target) {
   if (const Result<> copied = s.futil.FCopy(source, target); !copied) s.errors.FatalStop(copied.Message());
 }
 
-// The directory that the unzip writes into: made in TMP for this run alone, so that no link can stand in
-// the way of what it writes. It goes, with the files in it, however the run ends.
-class UnzipDirectory {
- public:
-  UnzipDirectory(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
-  UnzipDirectory(const UnzipDirectory&) = delete;
-  UnzipDirectory& operator=(const UnzipDirectory&) = delete;
-  ~UnzipDirectory() {
-    if (const Io<std::vector<DirEntry>> entries = files_.List(path_))
-      for (const DirEntry& entry : *entries) Ignore(files_.Erase(path_ + entry.name));
-    Ignore(files_.RemoveDirectory(path_));
-  }
-
-  const std::string& Path() const { return path_; }
-
- private:
-  FileSystem& files_;
-  std::string path_;
-};
+// Erases the directory that the unzip wrote into, with its files.
+void RemoveUnzipDirectory(FileSystem& files, const std::string& directory) {
+  if (const Io<std::vector<DirEntry>> entries = files.List(directory))
+    for (const DirEntry& entry : *entries) Ignore(files.Erase(directory + entry.name));
+  Ignore(files.RemoveDirectory(directory));
+}
 
 // Gives the path at which the archive's worksheet should now be.
 std::string Unzip(Services& s, std::string_view archive) {
@@ -138,16 +125,22 @@ std::string Unzip(Services& s, std::string_view archive) {
     if (const Io<> erased = s.futil.EraseFile(worksheet); !erased)
       s.errors.FatalStop("Unable to remove " + worksheet, erased.Error());
 
-  const Io<std::string> made = s.files.MakePrivateDirectory(work_directory);
-  if (!made) s.errors.FatalStop("Unable to Unzip worksheet", made.Error());
-  const UnzipDirectory output(s.files, *made);
-  const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
-  RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, output.Path()}},
-         "Unable to Unzip worksheet");
-  // The worksheet joins the archive's copy, where it is looked for. Without it there, nothing is found.
-  if (const Io<> moved = s.files.Rename(output.Path() + name, worksheet);
-      !moved && moved.Error() != IoError::FileNotFound)
-    s.errors.FatalStop("Unable to Unzip worksheet", moved.Error());
+  // The unzip writes into a directory made in TMP for this run alone, so that no link can stand in the way
+  // of what it writes. The directory goes however the unzip ends.
+  const Io<std::string> output = s.files.MakePrivateDirectory(work_directory);
+  if (!output) s.errors.FatalStop("Unable to Unzip worksheet", output.Error());
+  try {
+    const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
+    RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, *output}}, "Unable to Unzip worksheet");
+    // The worksheet joins the archive's copy, where it is looked for. Without it there, nothing is found.
+    if (const Io<> moved = s.files.Rename(*output + name, worksheet);
+        !moved && moved.Error() != IoError::FileNotFound)
+      s.errors.FatalStop("Unable to Unzip worksheet", moved.Error());
+  } catch (...) {
+    RemoveUnzipDirectory(s.files, *output);
+    throw;
+  }
+  RemoveUnzipDirectory(s.files, *output);
   return worksheet;
 }
 
