@@ -6,18 +6,17 @@
 #include <array>
 #include <csignal>
 
-#include "platform/spawn.h"
-
 namespace kv {
 
-Io<std::unique_ptr<Child>> Child::Start(const std::vector<std::string>& arguments,
-                                        const std::string& directory, EventLoop& events) {
+Io<std::unique_ptr<Child>> Child::Start(std::vector<std::string> arguments, SpawnSetup setup,
+                                        EventLoop& events) {
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return LastError();
   Descriptor reading(ends[0]);
   const Descriptor writing(ends[1]);
   fcntl(reading.Get(), F_SETFL, O_NONBLOCK);
-  const Io<int> process = Spawn(arguments, {.output = writing.Get(), .directory = directory});
+  setup.output = writing.Get();
+  const Io<int> process = Spawn(std::move(arguments), setup);
   if (!process) return process.Error();
   return std::make_unique<Child>(*process, std::move(reading), events);
 }

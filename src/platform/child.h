@@ -10,15 +10,16 @@
 #include "platform/code_page.h"
 #include "platform/descriptor.h"
 #include "platform/event_loop.h"
+#include "platform/spawn.h"
 
 namespace kv {
 
 // A child that outlives this object is killed.
 class Child : public EventSource {
  public:
-  // Takes host paths. Programs use Launcher::Start.
-  static Io<std::unique_ptr<Child>> Start(const std::vector<std::string>& arguments,
-                                          const std::string& directory, EventLoop& events);
+  // Its output is the pipe, whatever the setup says. Programs use Launcher::Start.
+  static Io<std::unique_ptr<Child>> Start(std::vector<std::string> arguments, SpawnSetup setup,
+                                          EventLoop& events);
 
   Child(int process, Descriptor pipe, EventLoop& events)
       : process_(process), pipe_(std::move(pipe)), subscription_(events, *this) {}

@@ -107,6 +107,10 @@ class FileSystem {
   virtual Io<> Erase(std::string_view path) = 0;
   virtual Io<> RemoveDirectory(std::string_view path) = 0;
 
+  // Makes a directory in the given one, under a name that no other has, which only this user may enter.
+  // Gives its DOS path, ending in "\".
+  virtual Io<std::string> MakePrivateDirectory(std::string_view directory) = 0;
+
   // Syncs the source and puts it in the target's place in one step, with the target's permissions.
   virtual Io<> Rename(std::string_view source, std::string_view target) = 0;
 

@@ -26,7 +26,12 @@ constexpr mode_t kKeptPermissions = 0777;
 
 // A work file that must be named has a name that no DOS name has, and that no other run picks.
 constexpr std::string_view kWorkNameMark = ".~";
-constexpr int kWorkNameTries = 16;
+
+// A private directory's name, and the end of a work file's: letters and digits at random, as many as a DOS
+// name can have.
+constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kNameLength = 8;
+constexpr int kNameAttempts = 100;
 
 // The status of a name in a directory: a link there is not followed.
 Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
@@ -130,11 +135,16 @@ void TakeOwnership(const Descriptor& file, const std::optional<Ownership>& owner
   Ignore(OutcomeOf(fchmod(file.Get(), ownership->permissions)));
 }
 
+std::string RandomName() {
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
+  std::string name;
+  for (int count = 0; count < kNameLength; ++count) name += kNameCharacters[pick(source)];
+  return name;
+}
+
 std::string WorkName(const std::string& target_name) {
-  thread_local std::mt19937_64 numbers{std::random_device{}()};
-  std::array<char, 17> digits{};
-  std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(numbers()));
-  return target_name + std::string(kWorkNameMark) + digits.data();
+  return target_name + std::string(kWorkNameMark) + RandomName();
 }
 
 // A work file that no other process can name: it has no name at all until it is to take the target's
@@ -148,7 +158,7 @@ Io<WorkFile> MakeWorkFile(const Descriptor& directory, const std::string& target
   Descriptor unnamed(openat(directory.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode));
   if (unnamed) return WorkFile{std::move(unnamed), ""};
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return LastError();
-  for (int tries = 0; tries < kWorkNameTries; ++tries) {
+  for (int tries = 0; tries < kNameAttempts; ++tries) {
     std::string name = WorkName(target_name);
     Io<OpenedFile> named = OpenPlainFile(directory, name, O_RDWR | O_CREAT | O_EXCL);
     if (named) return WorkFile{std::move(named->file), std::move(name)};
@@ -161,7 +171,7 @@ Io<WorkFile> MakeWorkFile(const Descriptor& directory, const std::string& target
 Io<std::string> NameWorkFile(const Descriptor& file, const Descriptor& directory,
                              const std::string& target_name) {
   const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
-  for (int tries = 0; tries < kWorkNameTries; ++tries) {
+  for (int tries = 0; tries < kNameAttempts; ++tries) {
     std::string name = WorkName(target_name);
     if (linkat(AT_FDCWD, self.c_str(), directory.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) return name;
     // Without /proc, only a process that may read any file can link a file by its descriptor.
@@ -410,6 +420,23 @@ Io<> HostFiles::RemoveDirectory(std::string_view path) {
   const Io<Place> place = drives_.Reach(path, LastLink::Keep);
   if (!place) return place.Error();
   return OutcomeOf(unlinkat(place->directory->Get(), place->name.c_str(), AT_REMOVEDIR));
+}
+
+// The directory is made by this run under a name that it alone picked, so nothing can have stood in its way.
+Io<std::string> HostFiles::MakePrivateDirectory(std::string_view directory) {
+  const Io<Place> place = drives_.Reach(directory);
+  if (!place) return place.Error();
+  const Descriptor parent(
+      openat(place->directory->Get(), place->name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!parent) return LastError();
+  std::string path(directory);
+  if (!path.ends_with('\\') && !path.ends_with('/')) path += '\\';
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = RandomName();
+    if (mkdirat(parent.Get(), name.c_str(), S_IRWXU) == 0) return path.append(name).append(1, '\\');
+    if (errno != EEXIST) return LastError();
+  }
+  return IoError::AccessDenied;
 }
 
 // A source that is a link is moved as the link, once it is known to lead to a file on the drive; what it

@@ -1,29 +1,58 @@
 #include "platform/launcher.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 
 #include "platform/code_page.h"
 #include "platform/descriptor.h"
+#include "platform/spawn.h"
 
 namespace kv {
 namespace {
 
 constexpr std::string_view kProgramExtension = ".EXE";
 
+struct Program {
+  Descriptor file;
+  std::string path;  // the host path that it was found at
+  bool script;       // which its interpreter reads through the descriptor, after the exec
+};
+
 // A DOS program that came along with the data may well be marked executable, but cannot run here.
-Io<std::string> CheckExecutable(Io<std::string> path) {
-  if (!path) return path;
-  const Descriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+Io<Program> OpenExecutable(Io<std::string> path) {
+  if (!path) return path.Error();
+  Descriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   std::array<char, 2> header{};
   const ssize_t count = file ? read(file.Get(), header.data(), header.size()) : -1;
   if (count < 0) return LastError();
   if (count < std::ssize(header)) return IoError::ReadFault;
   if (header == std::array{'M', 'Z'}) return IoError::BadFormat;
-  if (access(path->c_str(), X_OK) != 0) return LastError();
-  return path;
+  if (access(DescriptorPath(file.Get()).c_str(), X_OK) != 0) return LastError();
+  const bool script = header == std::array{'#', '!'};
+  return Program{std::move(file), *std::move(path), script};
+}
+
+// What a place holds, opened for paths only. A link swapped in since the place was reached is refused.
+Io<Descriptor> Hold(Io<Place> place, mode_t type) {
+  if (!place) return place.Error();
+  Descriptor held(openat(place->directory->Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (!held || fstat(held.Get(), &status) != 0) return LastError();
+  if (S_ISLNK(status.st_mode)) return IoError::AccessDenied;
+  if (type != 0 && (status.st_mode & S_IFMT) != type) return IoError::PathNotFound;
+  return held;
+}
+
+Io<Program> FindProgram(const Drives& drives, std::string_view program) {
+  Io<Program> named = OpenExecutable(drives.HostPath(program));
+  if (named || !IntlUpcase(program).ends_with(kProgramExtension)) return named;
+  program.remove_suffix(kProgramExtension.size());
+  Io<Program> bare = OpenExecutable(drives.HostPath(program));
+  if (bare || bare.Error() != IoError::FileNotFound) return bare;
+  return named;
 }
 
 }  // namespace
@@ -37,43 +66,41 @@ std::string HostLauncher::OwnPath() const {
 }
 
 IoError HostLauncher::Replace(std::string_view program, const std::vector<std::string>& arguments) {
-  const Io<std::string> path = FindProgram(program);
-  if (!path) return path.Error();
-  std::vector<std::string> command{*path};
+  const Io<Program> found = FindProgram(drives_, program);
+  if (!found) return found.Error();
+  std::vector<std::string> command{found->path};
   for (const std::string& argument : arguments) command.push_back(ToUtf8(argument));
 
   ThrowIfStopped();
   terminal_.Release();
-  execv(path->c_str(), ArgumentVector(command).data());
+  if (found->script) fcntl(found->file.Get(), F_SETFD, 0);
+  fexecve(found->file.Get(), ArgumentVector(command).data(), environ);
   return LastError();
 }
 
 Io<std::unique_ptr<Child>> HostLauncher::Start(const ChildCommand& command) {
-  const Io<std::string> program = FindProgram(command.program);
+  const Io<Program> program = FindProgram(drives_, command.program);
   if (!program) return program.Error();
-  std::vector<std::string> arguments{*program};
+  std::vector<std::string> arguments{program->path};
   for (const std::string& option : command.options) arguments.push_back(ToUtf8(option));
-  // The paths that the child is given lie on the drives, and are free of links.
+  // Once the child has started, what it inherited is its own, and these can go.
+  std::vector<Descriptor> places;
+  SpawnSetup setup{.program = program->file.Get()};
+  if (program->script) setup.kept.push_back(program->file.Get());
   for (const std::string& path : command.paths) {
-    const Io<Place> place = drives_.Reach(path);
+    Io<Descriptor> place = Hold(drives_.Reach(path), 0);
     if (!place) return place.Error();
-    arguments.push_back(place->host_path);
+    arguments.push_back(DescriptorPath(place->Get()));
+    setup.kept.push_back(place->Get());
+    places.push_back(*std::move(place));
   }
-  std::string directory = ".";
   if (!command.directory.empty()) {
-    const Io<Place> place = drives_.Reach(command.directory);
-    if (!place) return place.Error();
-    directory = place->host_path;
+    Io<Descriptor> directory = Hold(drives_.Reach(command.directory), S_IFDIR);
+    if (!directory) return directory.Error();
+    setup.directory = directory->Get();
+    places.push_back(*std::move(directory));
   }
-  return Child::Start(arguments, directory, events_);
-}
-
-Io<std::string> HostLauncher::FindProgram(std::string_view program) const {
-  Io<std::string> named = CheckExecutable(drives_.HostPath(program));
-  if (named || !IntlUpcase(program).ends_with(kProgramExtension)) return named;
-  program.remove_suffix(kProgramExtension.size());
-  Io<std::string> bare = CheckExecutable(drives_.HostPath(program));
-  return bare || bare.Error() != IoError::FileNotFound ? bare : named;
+  return Child::Start(std::move(arguments), std::move(setup), events_);
 }
 
 }  // namespace kv

@@ -14,14 +14,18 @@
 
 namespace kv {
 
+// The child reaches its paths and its directory through what this program reached them by, so that no link
+// swapped in meanwhile can move them. Each path names a file or directory that exists, and the child gets
+// it, behind the options, as /proc/self/fd/N of a descriptor that it inherits.
 struct ChildCommand {
   std::string program;
   std::vector<std::string> options;
-  std::vector<std::string> paths;  // DOS paths, which the child gets as host paths behind the options
+  std::vector<std::string> paths;  // DOS paths
   std::string directory{};         // the DOS path of its current directory; empty for this program's
 };
 
 // A program is named by a DOS path. NAME.EXE is the executable file of that name, or else NAME beside it.
+// It is found through links as they stand, and then opened once: what is checked is what runs.
 class Launcher {
  public:
   virtual ~Launcher() = default;
@@ -46,9 +50,6 @@ class HostLauncher : public Launcher {
   Io<std::unique_ptr<Child>> Start(const ChildCommand& command) override;
 
  private:
-  // The host path of the program's executable file.
-  Io<std::string> FindProgram(std::string_view program) const;
-
   const Environment& environment_;
   const Drives& drives_;
   Terminal& terminal_;

@@ -23,14 +23,18 @@ Io<int> Spawn(std::vector<std::string> arguments, const SpawnSetup& setup) {
   connect(STDIN_FILENO, setup.input);
   connect(STDOUT_FILENO, setup.output);
   connect(STDERR_FILENO, setup.output);
-  if (setup.directory != ".") posix_spawn_file_actions_addchdir_np(&files, setup.directory.c_str());
+  // A descriptor put on its own number loses its close-on-exec in the new process, and only there.
+  for (const int kept : setup.kept) posix_spawn_file_actions_adddup2(&files, kept, kept);
+  if (setup.directory >= 0) posix_spawn_file_actions_addfchdir_np(&files, setup.directory);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
 
+  // The opened program is run as the process names its descriptor, which it has until the exec is done.
+  const std::string program = setup.program >= 0 ? DescriptorPath(setup.program) : arguments.front();
   pid_t process = -1;
-  const int error = posix_spawn(&process, arguments.front().c_str(), &files, &attributes,
-                                ArgumentVector(arguments).data(), environ);
+  const int error =
+      posix_spawn(&process, program.c_str(), &files, &attributes, ArgumentVector(arguments).data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   if (error == 0) return process;
@@ -43,5 +47,7 @@ std::optional<int> WaitForExit(int process) {
   if (waitpid(process, &status, 0) < 0 && errno == EINTR) return std::nullopt;
   return WIFSIGNALED(status) ? kExitSignalBase + WTERMSIG(status) : WEXITSTATUS(status);
 }
+
+std::string DescriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
 }  // namespace kv

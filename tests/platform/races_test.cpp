@@ -10,6 +10,7 @@
 #include "common/whole_file.h"
 #include "platform/descriptor.h"
 #include "sample/sample.h"
+#include "tests/support/racing.h"
 #include "tests/support/rig.h"
 
 namespace kv::test {
@@ -18,43 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 400;
+constexpr std::chrono::microseconds kNoPause{0};
 
 std::vector<std::string> NamesIn(const fs::path& directory) { return *HostNames(directory); }
 
 int ModeOf(const fs::path& path) { return static_cast<int>(fs::symlink_status(path).permissions()); }
-
-// Exchanges two names, again and again, until it is destroyed. Either may be a link.
-class Swapper {
- public:
-  Swapper(fs::path one, fs::path other)
-      : one_(std::move(one)), other_(std::move(other)), thread_([this] {
-          while (!stop_) {
-            if (renameat2(AT_FDCWD, one_.c_str(), AT_FDCWD, other_.c_str(), RENAME_EXCHANGE) == 0) ++swaps_;
-          }
-        }) {}
-  ~Swapper() {
-    stop_ = true;
-    thread_.join();
-    EXPECT_GT(swaps_, 0) << one_ << " was never swapped";
-  }
-
- private:
-  fs::path one_, other_;
-  std::atomic<bool> stop_ = false;
-  std::atomic<int> swaps_ = 0;
-  std::thread thread_;
-};
-
-// Every file under a directory, with its contents, and its mode.
-std::map<std::string, std::pair<std::string, int>> Snapshot(const fs::path& directory) {
-  std::map<std::string, std::pair<std::string, int>> files;
-  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    if (!entry.is_regular_file()) continue;
-    files[entry.path().string()] = {sample::Installation::ReadHostFile(entry.path()),
-                                    static_cast<int>(entry.status().permissions())};
-  }
-  return files;
-}
 
 // A folder outside every drive, with a file in it that no operation may touch.
 fs::path MakeOutside(const Rig& rig) {
@@ -71,17 +40,17 @@ TEST(Races, ADriveStaysWhereItWasWhenTheRootIsSwappedForALink) {
   Rig rig;
   const fs::path outside = MakeOutside(rig);
   fs::create_directory_symlink(outside, rig.disk.Root() / "elsewhere");
-  const auto before = Snapshot(outside);
+  const auto before = Tree(outside);
   const std::string autoexec = rig.disk.Read(R"(C:\AUTOEXEC.BAT)");
   {
-    const Swapper swapper(rig.disk.Root() / "C", rig.disk.Root() / "elsewhere");
+    const Swapper swapper(rig.disk.Root(), "C", "elsewhere", kNoPause);
     for (int round = 0; round < kRounds; ++round) {
       EXPECT_EQ(*ReadWhole(rig.real_files, "AUTOEXEC.BAT", 1000), autoexec);
       EXPECT_EQ(IOCheck(ReplaceWhole(rig.real_files, R"(C:\SECRET.TXT)", "mine")), 0);
       EXPECT_EQ(IOCheck(rig.real_files.Erase(R"(C:\SECRET.TXT)")), 0);
     }
   }
-  EXPECT_EQ(Snapshot(outside), before);
+  EXPECT_EQ(Tree(outside), before);
 }
 
 TEST(Races, AFolderBeingEmptiedIsTheOneThatWasReached) {
@@ -89,11 +58,11 @@ TEST(Races, AFolderBeingEmptiedIsTheOneThatWasReached) {
   const fs::path tmp = rig.disk.HostPath(sample::kTmpDir);
   const fs::path data = rig.disk.HostPath(sample::kDataDir);
   fs::create_directory_symlink(data, rig.disk.HostPath(R"(C:\XB\TMPLINK)"));
-  const auto data_before = Snapshot(data);
+  const auto data_before = Tree(data);
   // The work file goes into the real TMP, whatever name it has at the moment.
   const Descriptor real_tmp(open(tmp.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   {
-    const Swapper swapper(tmp, rig.disk.HostPath(R"(C:\XB\TMPLINK)"));
+    const Swapper swapper(rig.disk.HostPath(R"(C:\XB)"), "TMP", "TMPLINK", kNoPause);
     for (int round = 0; round < kRounds; ++round) {
       Descriptor(openat(real_tmp.Get(), "WORK.TMP", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
       // Either TMP is emptied, or it is refused for holding the data: the fatal box ends the run.
@@ -101,7 +70,7 @@ TEST(Races, AFolderBeingEmptiedIsTheOneThatWasReached) {
       EXPECT_TRUE(exit_code == 0 || exit_code == kExitNoInput) << exit_code;
     }
   }
-  EXPECT_TRUE(Snapshot(data) == data_before) << "the data were changed";
+  EXPECT_TRUE(Tree(data) == data_before) << "the data were changed";
 }
 
 TEST(Races, ALinkSwappedInOnTheWayIsAccessDenied) {
@@ -111,7 +80,7 @@ TEST(Races, ALinkSwappedInOnTheWayIsAccessDenied) {
   fs::create_directory_symlink(outside, rig.disk.HostPath(R"(C:\OUT)"));
   std::map<int, int> results;
   {
-    const Swapper swapper(rig.disk.HostPath(R"(C:\D)"), rig.disk.HostPath(R"(C:\OUT)"));
+    const Swapper swapper(rig.disk.HostPath("C:"), "D", "OUT", kNoPause);
     for (int round = 0; round < 20 * kRounds; ++round) {
       Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\SECRET.TXT)", OpenMode::Read);
       ++results[IOCheck(file)];
@@ -134,7 +103,7 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
   fs::permissions(target, fs::perms(0640));
   fs::create_symlink(outside / "SECRET.TXT", rig.disk.HostPath(R"(C:\D\LINK)"));
   {
-    const Swapper swapper(target, rig.disk.HostPath(R"(C:\D\LINK)"));
+    const Swapper swapper(target.parent_path(), "LABELS.TXT", "LINK", kNoPause);
     for (int round = 0; round < kRounds; ++round)
       Ignore(ReplaceWhole(rig.real_files, R"(C:\D\LABELS.TXT)", "new"));
   }
@@ -153,7 +122,7 @@ TEST(Races, AFileToWriteIsJudgedReadOnlyOnWhatWasOpened) {
   rig.disk.Write(R"(C:\D\LOCKED.TXT)", "locked");
   rig.disk.MakeReadOnly(R"(C:\D\LOCKED.TXT)");
   {
-    const Swapper swapper(rig.disk.HostPath(R"(C:\D\OPEN.TXT)"), rig.disk.HostPath(R"(C:\D\LOCKED.TXT)"));
+    const Swapper swapper(rig.disk.HostPath(R"(C:\D)"), "OPEN.TXT", "LOCKED.TXT", kNoPause);
     for (int round = 0; round < kRounds; ++round)
       if (Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\OPEN.TXT)", OpenMode::Update))
         Checked((*file)->WriteAt(0, "OPEN"));

@@ -6,6 +6,7 @@
 #include "sample/spreadsheets.h"
 #include "sample/table_store.h"
 #include "tests/harness/process.h"
+#include "tests/support/racing.h"
 #include "tests/support/rig.h"
 
 namespace kv::test {
@@ -29,15 +30,6 @@ struct LinkCase {
   std::string shown;  // on the screen, after
   std::function<void(const Rig&)> check = [](const Rig&) {};
 };
-
-std::vector<std::string> Tree(const fs::path& directory) {
-  std::vector<std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(directory))
-    entries.push_back(entry.path().filename().string() + ":" +
-                      (entry.is_regular_file() ? Installation::ReadHostFile(entry.path()) : "dir"));
-  std::ranges::sort(entries);
-  return entries;
-}
 
 TEST(Links, LeadNoProgramOffItsDrive) {
   const auto unchanged = [](const std::string& path) {
@@ -126,6 +118,37 @@ TEST(Links, ThatStayOnTheirDriveWorkAsEver) {
   EXPECT_EQ(RunScripted(Launch::Of(rig.disk, "ssrestor"), "3\r2\r1\r ").exit_code, 0);
   EXPECT_THAT(rig.disk.Read(kMasterSheet), HasSubstr("Public Works Summary"));
   EXPECT_THAT(*HostNames(xb / "WORK"), ElementsAre("ITEMDATA.TXT", "PUBLIC.WK1", "ZIP.OUT"));
+}
+
+// While SSRESTOR unzips, its work directory, and the archive's copy in it, are each a link to outside half
+// the time. Nothing outside is read or changed, and the master is the sample's or as it was.
+TEST(Links, SwappedInWhileTheUnzipRunsLeadItNowhere) {
+  constexpr std::chrono::milliseconds kPause{3};
+  Rig rig(WriteSample);
+  WriteSpreadsheets(rig.disk);
+  const fs::path xb = rig.disk.Root() / "C" / "XB";
+  const fs::path outside = rig.disk.Root() / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "PUBLIC.WK1") << "secret sheet";
+  std::ofstream(outside / "ZIP.OUT") << "secret archive";
+  fs::create_symlink(outside, xb / "SWAP");
+  fs::create_symlink(outside / "ZIP.OUT", xb / "TMP" / "ZIP.LNK");
+  const std::vector<std::string> untouched = Tree(outside);
+
+  const Launch ssrestor = Launch::Of(rig.disk, "ssrestor");
+  {
+    const Swapper directories(xb, "TMP", "SWAP", kPause);
+    const Swapper files(xb / "TMP", "ZIP.OUT", "ZIP.LNK", kPause);
+    for (int run = 0; run < 50; ++run) {
+      rig.disk.Write(kMasterSheet, "master");
+      const ScriptedRun ran = RunScripted(ssrestor, "3\r2\r1\r ");
+      EXPECT_EQ(ran.exit_code, 0) << ran.output;
+      EXPECT_THAT(rig.disk.Read(kMasterSheet),
+                  testing::AnyOf(testing::Eq("master"), HasSubstr("Public Works Summary")))
+          << ran.output;
+    }
+  }
+  EXPECT_EQ(Tree(outside), untouched);
 }
 
 }  // namespace

@@ -150,17 +150,30 @@ TEST_F(SsRestoreTest, AFailedUnzipLeavesTheMaster) {
   ExpectZipFailure(ssrestor_, R"(C:\XB\DATA\ holds your data.)");
 }
 
-TEST_F(SsRestoreTest, UnzipsInTheZipDirectoryOrElseInTheRootOfC) {
-  disk.Write(kArchive, ZipOf("PUBLIC.WK1", "public works"));
-  disk.Write(kUnzipProgram, "#!/bin/sh\npwd -P >\"$3/PWD.TXT\"\nexit 3\n");
+TEST_F(SsRestoreTest, UnzipsInTheZipDirectoryOrElseInTheRootOfCIntoADirectoryOfItsOwn) {
+  const std::string archive = ZipOf("PUBLIC.WK1", "public works");
+  disk.Write(kArchive, archive);
+  // Where it runs; the mode of the directory to unzip into, where that lies, what is in it; the archive's
+  // size.
+  disk.Write(kUnzipProgram,
+             "#!/bin/sh\n{ pwd -P; stat -L -c %a \"$3\"; readlink -f \"$3\"; ls -A \"$3\"; wc -c <\"$2\"; } "
+             ">SEEN.TXT\n"
+             "exit 3\n");
+  const std::string tmp = std::filesystem::canonical(disk.HostPath(sample::kTmpDir)).string();
   const auto expect_unzip_in = [&](const std::string& directory) {
     ExpectZipFailure(ssrestor_, "Zip error #3");
-    EXPECT_EQ(disk.Read(sample::kTmpDir + "PWD.TXT"),
-              std::filesystem::canonical(disk.HostPath(directory)).string() + "\n");
+    const std::string seen = disk.Read(directory + "SEEN.TXT");
+    const std::string start =
+        std::filesystem::canonical(disk.HostPath(directory)).string() + "\n700\n" + tmp + '/';
+    ASSERT_TRUE(seen.starts_with(start)) << seen;
+    EXPECT_THAT(seen.substr(start.size()),
+                testing::MatchesRegex(Concat("[A-Z0-9]{8}\n", archive.size(), "\n")));
+    // It goes, however the unzip ends.
+    EXPECT_THAT(*HostNames(disk.HostPath(sample::kTmpDir)), ElementsAre("ZIP.OUT"));
   };
   expect_unzip_in(R"(C:\)");
   disk.Configure(R"(ZIP=C:\XB\)");
-  expect_unzip_in(R"(C:\XB)");
+  expect_unzip_in(R"(C:\XB\)");
 }
 
 TEST_F(SsRestoreTest, ShowsTheChildsOutputWhileItRunsAndCanBeStopped) {

@@ -28,6 +28,9 @@ class FaultyFiles : public FileSystem {
   bool IsPlainFile(std::string_view path) override { return real_.IsPlainFile(path); }
   Io<> Erase(std::string_view path) override;
   Io<> RemoveDirectory(std::string_view path) override { return real_.RemoveDirectory(path); }
+  Io<std::string> MakePrivateDirectory(std::string_view directory) override {
+    return real_.MakePrivateDirectory(directory);
+  }
   Io<> Rename(std::string_view source, std::string_view target) override;
   Io<std::int64_t> FreeSpace(std::string_view path) override;
   bool SameFile(std::string_view first, std::string_view second) override {

@@ -94,13 +94,23 @@ void MustCopy(Services& s, std::string_view source, std::string_view target) {
   if (const Result<> copied = s.futil.FCopy(source, target); !copied) s.errors.FatalStop(copied.Message());
 }
 
-// Gives the path at which the archive's worksheet should now be.
-std::string Unzip(Services& s, std::string_view archive) {
+// Erases the directory that the unzip wrote into, with its files.
+void RemoveUnzipDirectory(FileSystem& files, const std::string& directory) {
+  if (const Io<std::unique_ptr<Folder>> folder = files.OpenFolder(directory))
+    if (const Io<std::vector<DirEntry>> entries = (*folder)->List())
+      for (const DirEntry& entry : *entries) Ignore((*folder)->Erase(entry));
+  Ignore(files.RemoveDirectory(directory));
+}
+
+// Gives the path at which the archive's worksheet should now be. The work directory is held, when it could be
+// reached, from before the unzip until the worksheet has been copied out of it.
+std::string Unzip(Services& s, std::string_view archive, const Folder* held) {
   const std::string work_directory = s.sysdata.GetPath("TMP");
   const std::string copy = work_directory + "ZIP.OUT";
-  std::string worksheet = Concat(work_directory, JustName(archive), ".WK1");
+  const std::string name = Concat(JustName(archive), ".WK1");
+  std::string worksheet = work_directory + name;
   // A sample may bear the name of one of the user's own spreadsheets.
-  if (s.futil.HoldsData(work_directory))
+  if (held != nullptr ? s.futil.HoldsData(*held) : s.futil.HoldsData(work_directory))
     s.errors.FatalStop(Concat("Unable to Unzip worksheet: ", work_directory, " holds your data."));
   MustCopy(s, archive, copy);
 
@@ -109,9 +119,22 @@ std::string Unzip(Services& s, std::string_view archive) {
     if (const Io<> erased = s.futil.EraseFile(worksheet); !erased)
       s.errors.FatalStop("Unable to remove " + worksheet, erased.Error());
 
-  const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
-  RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, work_directory}},
-         "Unable to Unzip worksheet");
+  // The unzip writes into a directory made in TMP for this run alone, so that no link can stand in the way
+  // of what it writes. The directory goes however the unzip ends.
+  const Io<std::string> output = s.files.MakePrivateDirectory(work_directory);
+  if (!output) s.errors.FatalStop("Unable to Unzip worksheet", output.Error());
+  try {
+    const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
+    RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, *output}}, "Unable to Unzip worksheet");
+    // The worksheet joins the archive's copy, where it is looked for. Without it there, nothing is found.
+    if (const Io<> moved = s.files.Rename(*output + name, worksheet);
+        !moved && moved.Error() != IoError::FileNotFound)
+      s.errors.FatalStop("Unable to Unzip worksheet", moved.Error());
+  } catch (...) {
+    RemoveUnzipDirectory(s.files, *output);
+    throw;
+  }
+  RemoveUnzipDirectory(s.files, *output);
   return worksheet;
 }
 
@@ -153,7 +176,11 @@ void CopySample(Services& s, const std::vector<SampleSheet>& samples) {
   std::string source = s.sysdata.GetPath("FLOPPY") + sample->name;
   // A sample is taken only as it lies on the disk: a link there could stand for any file at all.
   if (!s.files.IsPlainFile(source)) s.errors.FatalStop("File Not Found: " + source);
-  if (UpStr(source).ends_with(".ZIP")) source = Unzip(s, source);
+  const bool zipped = UpStr(source).ends_with(".ZIP");
+  const Io<std::unique_ptr<Folder>> work_directory = zipped
+                                                         ? s.files.OpenFolder(s.sysdata.GetPath("TMP"))
+                                                         : Io<std::unique_ptr<Folder>>(IoError::PathNotFound);
+  if (zipped) source = Unzip(s, source, work_directory ? work_directory->get() : nullptr);
   MustCopy(s, source, destination == Destination::Master ? MasterPath(s) : sys.BidFile("FS", ".WK1"));
   ShowTransferred(s, *destination);
 }

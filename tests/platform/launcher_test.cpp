@@ -1,0 +1,68 @@
+#include "platform/launcher.h"
+
+#include <fstream>
+
+#include "tests/support/racing.h"
+#include "tests/support/rig.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::microseconds kPause{30};
+
+TEST(HostLauncher, StartsAChildWhereItsFolderAndFilesAreWhateverIsSwappedInMeanwhile) {
+  Rig rig;
+  const fs::path drive = rig.disk.HostPath("C:\\");
+  const fs::path outside = rig.disk.Root() / "outside";
+  // The child reads the archive into its output, writes a file into the output directory, and leaves a
+  // mark in its current directory.
+  rig.disk.Write(R"(C:\TOOLS\COPY)",
+                 "#!/bin/sh\nread -r line <\"$2\" && printf '%s' \"$line\" >\"$3/OUT$1\" && "
+                 "printf '%s\\n' \"$line\" && : >\"HERE$1\"\n");
+  fs::permissions(rig.disk.HostPath(R"(C:\TOOLS\COPY)"), fs::perms::owner_all);
+  rig.disk.Write(R"(C:\TMP\ZIP.OUT)", "archive\n");
+  rig.disk.MakeDirectory(R"(C:\TMP\OUTPUT)");
+  fs::create_symlink(outside / "secret", drive / "TMP" / "ZIP.LNK");
+  fs::create_directories(outside / "OUTPUT");
+  std::ofstream(outside / "ZIP.OUT") << "secret";
+  std::ofstream(outside / "secret") << "secret";
+  fs::create_symlink(outside, drive / "SWAP");
+  const std::vector<std::string> untouched = Tree(outside);
+
+  HostLauncher launcher(rig.environment, rig.drives, rig.terminal, rig.events);
+  std::vector<int> started;
+  {
+    // The work directory, and the archive in it, are each a link to outside half the time.
+    const Swapper directories(drive, "TMP", "SWAP", kPause);
+    const Swapper files(drive / "TMP", "ZIP.OUT", "ZIP.LNK", kPause);
+    for (int round = 0; round < 400; ++round) {
+      const Io<std::unique_ptr<Child>> child =
+          launcher.Start({.program = R"(C:\TOOLS\COPY)",
+                          .options = {std::to_string(round)},
+                          .paths = {R"(C:\TMP\ZIP.OUT)", R"(C:\TMP\OUTPUT)"},
+                          .directory = R"(C:\TMP)"});
+      if (!child) {
+        EXPECT_EQ(child.Error(), IoError::AccessDenied) << round;
+        continue;
+      }
+      started.push_back(round);
+      while (!(*child)->ExitCode()) rig.events.Wait();
+      EXPECT_EQ((*child)->ExitCode(), 0) << round;
+      EXPECT_EQ((*child)->TakeOutput(), "archive\r\n") << round;
+    }
+  }
+  EXPECT_EQ(Tree(outside), untouched);
+  ASSERT_FALSE(started.empty());
+  std::vector<std::string> expected{"OUTPUT:dir", "ZIP.LNK:secret", "ZIP.OUT:archive\n"};
+  for (const int round : started) {
+    expected.push_back(Concat("HERE", round, ":"));
+    expected.push_back(Concat("OUTPUT/OUT", round, ":archive"));
+  }
+  std::ranges::sort(expected);
+  EXPECT_EQ(Tree(drive / "TMP"), expected);
+}
+
+}  // namespace
+}  // namespace kv::test
