@@ -54,8 +54,7 @@ template <class Layout>
 BidFile<Layout> Create(Services& s, const std::string& name, const Record<Layout::kSize>& header,
                        std::string_view refusal) {
   // A file that is emptied and rewritten is rushed to the disk when it is closed. A new one is not.
-  Ignore(s.files.Erase(s.sysdata.GetPath("TMP") + name));
-  RecordFile<Layout> file = OpenInTmp<Layout>(s, name, OpenMode::Create, refusal);
+  RecordFile<Layout> file = OpenInTmp<Layout>(s, name, OpenMode::Renew, refusal);
   file.Write(0, header.template As<Layout>());
   return {std::move(file)};
 }
