@@ -67,6 +67,7 @@ Io<Place> ConfinedWalk::Reach(const std::vector<std::string>& dos_names, LastLin
 
 Io<Place> ConfinedWalk::ReachInCapitals(const std::vector<std::string>& dos_names) const {
   if (dos_names.empty()) return IoError::FileNotFound;
+  if (dos_names.size() == 1) return PlaceOf(ToUtf8(dos_names.front()));
   Io<ConfinedWalk> walk = Into({dos_names.begin(), dos_names.end() - 1});
   if (!walk) return walk.Error();
   return walk->PlaceOf(ToUtf8(dos_names.back()));
@@ -227,7 +228,7 @@ Io<> ConfinedWalk::Restart() {
   return Enter(std::move(top), "");
 }
 
-Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<Status> status) {
+Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<Status> status) const {
   if (!Inside()) return IoError::AccessDenied;
   std::string host_path = HerePath();
   if (name != ".") host_path.append(1, '/').append(name);

@@ -92,7 +92,7 @@ class ConfinedWalk {
   Io<> Climb();
   Io<> Restart();
   bool Inside() const { return inside_ < directories_.size(); }
-  Io<Place> PlaceOf(std::string name, std::optional<struct stat> status = std::nullopt);
+  Io<Place> PlaceOf(std::string name, std::optional<struct stat> status = std::nullopt) const;
 
   FileId root_id_;
   std::vector<Directory> directories_;  // from where the walk started to where it stands
