@@ -276,11 +276,18 @@ class Replacement : public HostFile {
   bool in_place_ = false;
 };
 
+// A file that its owner may write, or any that root may, needs no asking before it is erased: whatever else
+// would refuse to write it, a read-only disk or an immutable file, refuses the erasing too.
+bool ErasableUnasked(const Status& status) {
+  static const uid_t user = geteuid();
+  return MayBeWritten(status) && (user == 0 || (status.st_uid == user && (status.st_mode & S_IWUSR) != 0));
+}
+
 // The place as reached with its last link kept: a link is erased as the link.
 Io<> EraseEntry(const Place& place) {
   const Io<Status> status = StatusOf(place);
   if (!status) return status.Error();
-  if (!S_ISLNK(status->st_mode))
+  if (!S_ISLNK(status->st_mode) && !ErasableUnasked(*status))
     if (const Io<> writable = CheckWritable(*place.directory, place.name, status); !writable) return writable;
   return OutcomeOf(unlinkat(place.directory->Get(), place.name.c_str(), 0));
 }
