@@ -4,6 +4,8 @@
 #include "bench/job.h"
 #include "kit/strings.h"
 #include "sample/takeoff_builders.h"
+#include "takeoff/bid_file_names.h"
+#include "takeoff/extract_asm.h"
 
 namespace kv::bench {
 namespace {
@@ -54,6 +56,23 @@ void WriteLibrary(const Installation& installation, int count) {
   installation.Write(sample::kMasterLibraryFile, sample::BytesOf(sample::LibraryOf(assemblies)));
 }
 
+// What the audit trail cannot do with less: for each assembly, the temporary set made anew and read back,
+// as large as one assembly of that library makes it. The files are named in the order in which they are
+// made; a file's size is its header and its records.
+std::vector<std::string> TempBidFiles(const Installation& installation) {
+  const BidFileNames names(kTemporaryBid);
+  const auto file = [](const std::string& name, int records, int record_size) {
+    return Concat(name, ':', (1 + records) * record_size);
+  };
+  return {KV_TEMP_BID_FLOOR,
+          installation.HostPath(sample::kTmpDir),
+          IntToStr(kMostAssemblies),
+          file(names.MulName, 2, MulRec::kSize),
+          file(names.SysName, 1, SysDataRec::kSize),
+          file(names.MscName, 1, MiscRec::kSize),
+          file(names.ItmName, 4, ItemRec::kSize)};
+}
+
 std::vector<std::string> SortRows(const Installation& installation) {
   return {"sort", "--parallel=1", "-o", installation.Root() / "sorted", installation.HostPath(kRowsFile)};
 }
@@ -64,8 +83,7 @@ std::vector<Job> AsmListJobs() {
   return {{"ASMLIST by line", "asmlist", "IL", kMostLines, WriteAssemblyLines, SortRows},
           {"ASMLIST sorted", "asmlist", "IS", kMostLines, WriteAssemblyLines, SortRows, 2},
           {"ASMLIST count", "asmlist", "C", kMostLines, WriteAssemblyLines, SortRows, 2},
-          {"ASMLIST audit trail", "asmlist", "AMA", kMostAssemblies, WriteLibrary,
-           [](const Installation& on) { return CopyAndSync(on, sample::kMasterLibraryFile); }}};
+          {"ASMLIST audit trail", "asmlist", "AMA", kMostAssemblies, WriteLibrary, TempBidFiles, 1.5}};
 }
 
 }  // namespace kv::bench

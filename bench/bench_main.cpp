@@ -111,12 +111,15 @@ void PrintRow(const std::vector<std::string>& cells) {
   std::fflush(stdout);
 }
 
+// In whole numbers but where a ratio needs its tenths.
+std::string AllowedRatio(double ratio) { return RealStr(ratio, ratio == static_cast<int>(ratio) ? 0 : 1); }
+
 void PrintFigures(const Job& job, const Figures& figures) {
   const double full = figures.full.milliseconds;
   const auto if_sized = [&](const std::string& text) { return job.size > 0 ? text : ""; };
   PrintRow({job.name, if_sized(IntToStr(job.size)), RealStr(full, 1), RealStr(figures.floor.milliseconds, 1),
             Judged(full / figures.floor.milliseconds, job.allowed_ratio),
-            job.allowed_ratio > 0 ? RealStr(job.allowed_ratio, 0) : "",
+            job.allowed_ratio > 0 ? AllowedRatio(job.allowed_ratio) : "",
             if_sized(RealStr(figures.quarter.milliseconds, 1)),
             if_sized(Judged(full / figures.quarter.milliseconds, kAllowedGrowth)),
             Judged(figures.on_terminal.milliseconds / full, job.size > 0 ? kAllowedTerminalRatio : 0),

@@ -23,7 +23,8 @@ struct Job {
   // Writes that much data over the sample installation, and whatever the floor needs. Not timed.
   std::function<void(const sample::Installation&, int size)> prepare{};
 
-  // A general-purpose command that does the least that the job must do.
+  // A command that does the least that the job must do: a general-purpose one, or else a program of the
+  // benchmark's own.
   std::function<std::vector<std::string>(const sample::Installation&)> floor;
 
   // How many times as long as its floor the job may take, or 0 where the floor is only for comparison.

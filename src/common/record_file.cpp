@@ -16,7 +16,7 @@ Io<std::unique_ptr<RecordPages>> RecordPages::Open(FileSystem& files, std::strin
                                                    int record_size) {
   Io<std::unique_ptr<File>> file = files.Open(path, mode);
   if (!file) return file.Error();
-  const Io<std::int64_t> length = (*file)->Size();
+  const Io<std::int64_t> length = (*file)->OpenedSize();
   if (!length) return length.Error();
   return std::make_unique<RecordPages>(*std::move(file), path, mode, record_size, *length);
 }
@@ -33,7 +33,7 @@ RecordPages::RecordPages(std::unique_ptr<File> file, std::string_view path, Open
 
 RecordPages::~RecordPages() {
   if (uncommitted_ && mode_ == OpenMode::Update) Ignore(Commit());
-  if (uncommitted_ && mode_ == OpenMode::Create) Ignore(Flush());
+  if (uncommitted_ && (mode_ == OpenMode::Create || mode_ == OpenMode::Renew)) Ignore(Flush());
 }
 
 Io<> RecordPages::Read(std::int64_t number, std::span<char> record) {

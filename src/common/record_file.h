@@ -58,7 +58,7 @@ class RecordPages {
 
 // Writes are buffered, so it is Flush or Commit that tells whether they worked: call one of them before
 // reporting success. If the program ends first, a file open for Update is still committed and one open for
-// Create flushed, while a Replace is dropped.
+// Create or Renew flushed, while a Replace is dropped.
 template <class Layout>
 class RecordFile {
  public:

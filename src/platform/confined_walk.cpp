@@ -65,6 +65,14 @@ Io<Place> ConfinedWalk::Reach(const std::vector<std::string>& dos_names, LastLin
   return ConfinedWalk(*this).Walk(std::move(names), last);
 }
 
+Io<Place> ConfinedWalk::ReachInCapitals(const std::vector<std::string>& dos_names) const {
+  if (dos_names.empty()) return IoError::FileNotFound;
+  if (dos_names.size() == 1) return PlaceOf(ToUtf8(dos_names.front()));
+  Io<ConfinedWalk> walk = Into({dos_names.begin(), dos_names.end() - 1});
+  if (!walk) return walk.Error();
+  return walk->PlaceOf(ToUtf8(dos_names.back()));
+}
+
 Io<Place> ConfinedWalk::ReachEntry(const std::string& host_name, LastLink last) const {
   return ConfinedWalk(*this).Walk({{host_name, false}}, last);
 }
@@ -160,7 +168,7 @@ Io<std::optional<Place>> ConfinedWalk::StepLast(const Name& name, LastLink last)
     if (const Io<> followed = Follow(spelling); !followed) return followed.Error();
     return std::optional<Place>();
   }
-  return Ended(PlaceOf(std::move(spelling)));
+  return Ended(PlaceOf(std::move(spelling), status));
 }
 
 // The names of the link's text come next, from where the link stands or, for an absolute text, from the
@@ -220,12 +228,12 @@ Io<> ConfinedWalk::Restart() {
   return Enter(std::move(top), "");
 }
 
-Io<Place> ConfinedWalk::PlaceOf(std::string name) {
+Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<Status> status) const {
   if (!Inside()) return IoError::AccessDenied;
   std::string host_path = HerePath();
   if (name != ".") host_path.append(1, '/').append(name);
   if (host_path.empty()) host_path.push_back('/');
-  return Place{Here(), std::move(name), std::move(host_path)};
+  return Place{Here(), std::move(name), std::move(host_path), status};
 }
 
 Io<std::vector<std::string>> HostNames(const Descriptor& directory) {

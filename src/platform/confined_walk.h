@@ -1,6 +1,8 @@
 // The way along a drive's directories that never leaves the drive, whatever symbolic links it meets.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,6 +24,9 @@ struct Place {
   HeldDirectory directory;
   std::string name;       // in the directory's spelling; "." for the directory itself
   std::string host_path;  // absolute and free of symbolic links, for messages and for other programs
+  // What the walk found at the name, a link not followed, so that the name is looked up once. Nothing where
+  // the name is free, or where the walk did not look.
+  std::optional<struct stat> status{};
 };
 
 // What becomes of a symbolic link that is the last name of a path.
@@ -45,6 +50,11 @@ class ConfinedWalk {
   // Follows upper-case DOS names, each matched without regard to case; a name that does not exist is
   // taken in upper case, and only as the last.
   Io<Place> Reach(const std::vector<std::string>& dos_names, LastLink last) const;
+
+  // The place that the DOS names lead to with the last spelled in capitals, as every file that the suite
+  // makes is: the way to it is walked, but the last name is not looked at. For opening a file at once; where
+  // that fails, it is Reach that judges the name.
+  Io<Place> ReachInCapitals(const std::vector<std::string>& dos_names) const;
 
   // The place of a name in the directory where the walk stands, spelled as it stands there.
   Io<Place> ReachEntry(const std::string& host_name, LastLink last) const;
@@ -82,7 +92,7 @@ class ConfinedWalk {
   Io<> Climb();
   Io<> Restart();
   bool Inside() const { return inside_ < directories_.size(); }
-  Io<Place> PlaceOf(std::string name);
+  Io<Place> PlaceOf(std::string name, std::optional<struct stat> status = std::nullopt) const;
 
   FileId root_id_;
   std::vector<Directory> directories_;  // from where the walk started to where it stands

@@ -128,6 +128,16 @@ Io<Place> Drives::Reach(std::string_view dos_path, LastLink last) const {
                          last);
 }
 
+Io<Place> Drives::ReachInCapitals(std::string_view dos_path) const {
+  const Io<Route> route = RouteOf(dos_path);
+  if (!route) return route.Error();
+  std::size_t walked = 0;
+  const Io<const ConfinedWalk*> start = StartOf(*route, walked);
+  if (!start) return start.Error();
+  return (*start)->ReachInCapitals(
+      {route->names.begin() + static_cast<std::ptrdiff_t>(walked), route->names.end()});
+}
+
 Io<std::unique_ptr<Drives::Hold>> Drives::HoldDirectory(std::string_view dos_path) const {
   Io<Route> route = RouteOf(dos_path);
   if (!route) return route.Error();

@@ -33,6 +33,10 @@ class Drives {
   // to nothing that a new file would be created through, is access denied.
   Io<Place> Reach(std::string_view dos_path, LastLink last = LastLink::Follow) const;
 
+  // The place of a DOS path as Reach finds it where the last name is spelled in capitals and is no link,
+  // found without a look at that name. Where a file there cannot be opened, Reach must judge.
+  Io<Place> ReachInCapitals(std::string_view dos_path) const;
+
   // A directory held open while the hold lasts. Every walk to a path inside it starts there, so the paths
   // inside lead where they led when it was reached, whatever is swapped in for its own path meanwhile.
   class Hold {

@@ -22,6 +22,8 @@ class File {
   virtual Io<std::size_t> ReadAt(std::int64_t position, std::span<char> bytes) = 0;
   virtual Io<> WriteAt(std::int64_t position, std::string_view bytes) = 0;
   virtual Io<std::int64_t> Size() = 0;
+  // The size that the opening found, for a reader that measures the file once, as it opens it.
+  virtual Io<std::int64_t> OpenedSize() { return Size(); }
   virtual Io<> Truncate(std::int64_t size) = 0;
 
   // Seconds since 1970.
@@ -40,6 +42,10 @@ enum class OpenMode {
   Read,    // an existing file, for reading
   Update,  // an existing file, for reading and writing in place
   Create,  // a new or emptied file: for work files and reports
+  // A new file in place of whatever file stands at the name, which is erased first, as a link is. Unlike
+  // an emptied file, a new one is not rushed to the disk when it is closed, which makes this the way to
+  // rewrite a work file again and again.
+  Renew,
   // New contents for a file that may exist. They are written beside it and take its place, all or nothing,
   // at Commit. Without a successful Commit the old file stays as it was.
   Replace,

@@ -40,7 +40,11 @@ Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
   return status;
 }
 
-Io<Status> StatusOf(const Place& place) { return StatusOf(*place.directory, place.name); }
+// As the walk found it, where it looked.
+Io<Status> StatusOf(const Place& place) {
+  if (place.status) return *place.status;
+  return StatusOf(*place.directory, place.name);
+}
 
 FileId IdOf(const Status& status) { return {status.st_dev, status.st_ino}; }
 
@@ -54,18 +58,21 @@ bool MayBeWritten(const Status& status) {
 }
 
 // Succeeds for an entry that may be erased or written, and for a name that is still free.
-Io<> CheckWritable(const Descriptor& directory, const std::string& name) {
-  const Io<Status> status = StatusOf(directory, name);
+Io<> CheckWritable(const Descriptor& directory, const std::string& name, const Io<Status>& status) {
   if (!status) return {};
   if (!MayBeWritten(*status)) return IoError::AccessDenied;
   return OutcomeOf(faccessat(directory.Get(), name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW));
 }
 
-Io<int> AttributesOf(const Descriptor& directory, const std::string& name) {
-  const Io<Status> status = StatusOf(directory, name);
+Io<int> AttributesOf(const Descriptor& directory, const std::string& name, const Io<Status>& status) {
   if (!status) return status.Error();
   if (S_ISDIR(status->st_mode)) return Attribute::Directory;
-  return CheckWritable(directory, name) ? Attribute::Archive : Attribute::Archive | Attribute::ReadOnly;
+  return CheckWritable(directory, name, status) ? Attribute::Archive
+                                                : Attribute::Archive | Attribute::ReadOnly;
+}
+
+Io<int> AttributesOf(const Place& place) {
+  return AttributesOf(*place.directory, place.name, StatusOf(place));
 }
 
 // Some file systems cannot sync some things, and say so with EINVAL.
@@ -184,7 +191,7 @@ Io<std::string> NameWorkFile(const Descriptor& file, const Descriptor& directory
 
 class HostFile : public File {
  public:
-  explicit HostFile(Descriptor file) : file_(std::move(file)) {}
+  HostFile(Descriptor file, std::int64_t opened_size) : file_(std::move(file)), opened_size_(opened_size) {}
 
   Io<std::size_t> ReadAt(std::int64_t position, std::span<char> bytes) override {
     if (position < 0) return IoError::ReadPastEnd;
@@ -217,6 +224,8 @@ class HostFile : public File {
     return status.st_size;
   }
 
+  Io<std::int64_t> OpenedSize() override { return opened_size_; }
+
   Io<> Truncate(std::int64_t size) override { return OutcomeOf(ftruncate(file_.Get(), size)); }
 
   Io<std::int64_t> ModifiedTime() override {
@@ -238,13 +247,14 @@ class HostFile : public File {
 
  private:
   Descriptor file_;
+  std::int64_t opened_size_;
 };
 
 // New contents, written in a work file in the target's directory until Commit puts them in its place.
 class Replacement : public HostFile {
  public:
   Replacement(WorkFile work, Place target, std::optional<Ownership> ownership)
-      : HostFile(std::move(work.file)),
+      : HostFile(std::move(work.file), 0),
         work_name_(std::move(work.name)),
         target_(std::move(target)),
         ownership_(ownership) {}
@@ -276,6 +286,25 @@ class Replacement : public HostFile {
   bool in_place_ = false;
 };
 
+// A file that its owner may write, or any that root may, needs no asking before it is erased: whatever else
+// would refuse to write it, a read-only disk or an immutable file, refuses the erasing too.
+bool ErasableUnasked(const Status& status) {
+  static const uid_t user = geteuid();
+  return MayBeWritten(status) && (user == 0 || (status.st_uid == user && (status.st_mode & S_IWUSR) != 0));
+}
+
+// The place as reached with its last link kept: a link is erased as the link.
+Io<> EraseEntry(const Place& place) {
+  const Io<Status> status = StatusOf(place);
+  if (!status) return status.Error();
+  if (!S_ISLNK(status->st_mode) && !ErasableUnasked(*status))
+    if (const Io<> writable = CheckWritable(*place.directory, place.name, status); !writable) return writable;
+  return OutcomeOf(unlinkat(place.directory->Get(), place.name.c_str(), 0));
+}
+
+// Whether a host name is spelled as a new file of that DOS name would be.
+bool InCapitals(const std::string& host_name) { return ToUtf8(IntlUpcase(FromUtf8(host_name))) == host_name; }
+
 // The place is the file behind any symbolic link, so it is that file which is replaced, not the link.
 Io<std::unique_ptr<File>> OpenReplacement(Place target) {
   const Io<std::optional<Ownership>> ownership = OwnershipAt(target);
@@ -306,7 +335,7 @@ class HostFolder : public Folder {
       const Io<Status> status = StatusOf(Here(), name);
       if (!status) continue;
       const bool is_link = S_ISLNK(status->st_mode);
-      const Io<int> attribute = is_link ? LinkAttributes(name) : AttributesOf(Here(), name);
+      const Io<int> attribute = is_link ? LinkAttributes(name) : AttributesOf(Here(), name, status);
       if (attribute) entries.push_back({IntlUpcase(FromUtf8(name)), *attribute, is_link, name});
     }
     return entries;
@@ -317,7 +346,7 @@ class HostFolder : public Folder {
     if (!status) return status.Error();
     if (S_ISDIR(status->st_mode)) return IoError::AccessDenied;
     if (!S_ISLNK(status->st_mode))
-      if (const Io<> writable = CheckWritable(Here(), entry.spelling); !writable) return writable;
+      if (const Io<> writable = CheckWritable(Here(), entry.spelling, status); !writable) return writable;
     return OutcomeOf(unlinkat(Here().Get(), entry.spelling.c_str(), 0));
   }
 
@@ -340,7 +369,7 @@ class HostFolder : public Folder {
   Io<int> LinkAttributes(const std::string& name) const {
     const Io<Place> place = hold_->Walk().ReachEntry(name, LastLink::Follow);
     if (!place) return place.Error();
-    return AttributesOf(*place->directory, place->name);
+    return AttributesOf(*place);
   }
 
   const Drives& drives_;
@@ -359,6 +388,9 @@ int OpenFlags(OpenMode mode) {
 }  // namespace
 
 Io<std::unique_ptr<File>> HostFiles::Open(std::string_view path, OpenMode mode) {
+  if (mode == OpenMode::Renew) return Renew(path);
+  if (mode == OpenMode::Read || mode == OpenMode::Update)
+    if (Io<std::unique_ptr<File>> file = OpenInCapitals(path, mode)) return file;
   Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
   if (mode == OpenMode::Replace) return OpenReplacement(*std::move(place));
@@ -369,13 +401,43 @@ Io<std::unique_ptr<File>> HostFiles::Open(std::string_view path, OpenMode mode) 
   // A file to create is emptied only once it is known that it may be written.
   if (mode == OpenMode::Create && opened->status.st_size > 0)
     if (const Io<> emptied = OutcomeOf(ftruncate(opened->file.Get(), 0)); !emptied) return emptied.Error();
-  return {std::make_unique<HostFile>(std::move(opened->file))};
+  const std::int64_t size = mode == OpenMode::Create ? 0 : opened->status.st_size;
+  return {std::make_unique<HostFile>(std::move(opened->file), size)};
+}
+
+// A file in capitals, as every file that the suite made is, is opened at once where it stands. What that
+// cannot open is left to the walk, which looks at the name first, to find another spelling, follow a link or
+// give the reason.
+Io<std::unique_ptr<File>> HostFiles::OpenInCapitals(std::string_view path, OpenMode mode) {
+  const Io<Place> place = drives_.ReachInCapitals(path);
+  if (!place) return place.Error();
+  Io<OpenedFile> opened =
+      mode == OpenMode::Read ? OpenPlainFile(*place, OpenFlags(mode)) : OpenWritable(*place, OpenFlags(mode));
+  if (!opened) return opened.Error();
+  return {std::make_unique<HostFile>(std::move(opened->file), opened->status.st_size)};
+}
+
+// A file in capitals, as every file that the suite made is, is erased and made anew in one look at its name:
+// no spelling then stands beside the new file that did not stand beside the old. A name that is free or
+// spelled otherwise is erased, if it may be, and the file made as one to create, each with a walk of its own.
+// So is a name where another process makes a file between the erasing and the making.
+Io<std::unique_ptr<File>> HostFiles::Renew(std::string_view path) {
+  const Io<Place> place = drives_.Reach(path, LastLink::Keep);
+  if (place && place->status && InCapitals(place->name) && EraseEntry(*place)) {
+    Io<OpenedFile> made = OpenPlainFile(*place, O_RDWR | O_CREAT | O_EXCL);
+    if (made && !MayBeWritten(made->status)) return IoError::AccessDenied;
+    if (made) return {std::make_unique<HostFile>(std::move(made->file), 0)};
+    if (errno != EEXIST) return made.Error();
+  } else {
+    Ignore(Erase(path));
+  }
+  return Open(path, OpenMode::Create);
 }
 
 Io<int> HostFiles::Attributes(std::string_view path) {
   const Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  return AttributesOf(*place->directory, place->name);
+  return AttributesOf(*place);
 }
 
 Io<std::vector<DirEntry>> HostFiles::List(std::string_view directory) {
@@ -409,11 +471,7 @@ bool HostFiles::IsPlainFile(std::string_view path) {
 Io<> HostFiles::Erase(std::string_view path) {
   const Io<Place> place = drives_.Reach(path, LastLink::Keep);
   if (!place) return place.Error();
-  const Io<Status> status = StatusOf(*place);
-  if (!status) return status.Error();
-  if (!S_ISLNK(status->st_mode))
-    if (const Io<> writable = CheckWritable(*place->directory, place->name); !writable) return writable;
-  return OutcomeOf(unlinkat(place->directory->Get(), place->name.c_str(), 0));
+  return EraseEntry(*place);
 }
 
 Io<> HostFiles::RemoveDirectory(std::string_view path) {

@@ -27,6 +27,9 @@ class HostFiles : public FileSystem {
   bool SameFile(std::string_view first, std::string_view second) override;
 
  private:
+  Io<std::unique_ptr<File>> OpenInCapitals(std::string_view path, OpenMode mode);
+  Io<std::unique_ptr<File>> Renew(std::string_view path);
+
   const Drives& drives_;
 };
 

@@ -5,11 +5,18 @@ namespace {
 
 constexpr char kOutdatedSysVersion = 'F';  // has a message of its own
 
-template <class Layout>
-RecordFile<Layout> OpenInTmp(Services& s, const std::string& name, OpenMode mode, std::string_view refusal) {
-  const std::string path = s.sysdata.GetPath("TMP") + name;
-  return MustHaveOpened(RecordFile<Layout>::Open(s.files, path, mode), refusal, s.errors);
-}
+// The TMP directory of a set, looked up once for its four files.
+struct Tmp {
+  explicit Tmp(Services& services) : s(services), directory(services.sysdata.GetPath("TMP")) {}
+
+  template <class Layout>
+  RecordFile<Layout> Open(const std::string& name, OpenMode mode, std::string_view refusal) const {
+    return MustHaveOpened(RecordFile<Layout>::Open(s.files, directory + name, mode), refusal, s.errors);
+  }
+
+  Services& s;
+  std::string directory;
+};
 
 void CheckItmHeader(Services& s, const ItmHeader& header) {
   if (header.Get(ItmHeader::Mark) != kFormatMark)
@@ -23,8 +30,9 @@ void CheckItmHeader(Services& s, const ItmHeader& header) {
     s.errors.ErrorBox("Sorry, the bid is metric, the machine is not", Severity::Fatal);
 }
 
-BidFile<SysDataRec> OpenSystemData(Services& s, const std::string& name) {
-  auto file = OpenInTmp<SysDataRec>(s, name, OpenMode::Update, "Unable to open your system file");
+BidFile<SysDataRec> OpenSystemData(const Tmp& tmp, const std::string& name) {
+  Services& s = tmp.s;
+  auto file = tmp.Open<SysDataRec>(name, OpenMode::Update, "Unable to open your system file");
   const auto header = file.Read(0).As<SysHeader>();
   if (header.Get(SysHeader::Mark) != kFormatMark)
     s.errors.ErrorBox("this bid's system file is corrupted.", Severity::Fatal);
@@ -35,8 +43,9 @@ BidFile<SysDataRec> OpenSystemData(Services& s, const std::string& name) {
   return {std::move(file), header.Get(SysHeader::Count)};
 }
 
-BidFile<MiscRec> OpenMisc(Services& s, const std::string& name) {
-  auto file = OpenInTmp<MiscRec>(s, name, OpenMode::Update, "Unable to open your misc. file");
+BidFile<MiscRec> OpenMisc(const Tmp& tmp, const std::string& name) {
+  Services& s = tmp.s;
+  auto file = tmp.Open<MiscRec>(name, OpenMode::Update, "Unable to open your misc. file");
   const auto header = file.Read(0).As<MiscHeader>();
   if (const char version = header.Get(MiscHeader::m_Vers); version != MiscHeader::kVersion)
     s.errors.ErrorBox("This bid's misc. file is corrupted.", Severity::Fatal,
@@ -44,18 +53,17 @@ BidFile<MiscRec> OpenMisc(Services& s, const std::string& name) {
   return {std::move(file), header.Get(MiscHeader::m_nel)};
 }
 
-BidFile<MulRec> OpenMultipliers(Services& s, const std::string& name) {
-  auto file = OpenInTmp<MulRec>(s, name, OpenMode::Update, "OpenOldBid: can't open " + name);
+BidFile<MulRec> OpenMultipliers(const Tmp& tmp, const std::string& name) {
+  auto file = tmp.Open<MulRec>(name, OpenMode::Update, "OpenOldBid: can't open " + name);
   const int count = file.Read(0).Get(MulHeader::Count);
   return {std::move(file), count};
 }
 
 template <class Layout>
-BidFile<Layout> Create(Services& s, const std::string& name, const Record<Layout::kSize>& header,
+BidFile<Layout> Create(const Tmp& tmp, const std::string& name, const Record<Layout::kSize>& header,
                        std::string_view refusal) {
   // A file that is emptied and rewritten is rushed to the disk when it is closed. A new one is not.
-  Ignore(s.files.Erase(s.sysdata.GetPath("TMP") + name));
-  RecordFile<Layout> file = OpenInTmp<Layout>(s, name, OpenMode::Create, refusal);
+  RecordFile<Layout> file = tmp.Open<Layout>(name, OpenMode::Renew, refusal);
   file.Write(0, header.template As<Layout>());
   return {std::move(file)};
 }
@@ -71,13 +79,14 @@ void WriteCount(BidFile<Layout>& bid_file, Int16 field) {
 }  // namespace
 
 BidFileSet OpenOldBid(Services& s, const BidFileNames& names) {
-  auto items = OpenInTmp<ItemRec>(s, names.ItmName, OpenMode::Update, "Unable to open item file");
+  const Tmp tmp(s);
+  auto items = tmp.Open<ItemRec>(names.ItmName, OpenMode::Update, "Unable to open item file");
   const auto header = items.Read(0).As<ItmHeader>();
   CheckItmHeader(s, header);
   return {.items = {std::move(items), header.Get(ItmHeader::Count)},
-          .systems = OpenSystemData(s, names.SysName),
-          .miscs = OpenMisc(s, names.MscName),
-          .multipliers = OpenMultipliers(s, names.MulName),
+          .systems = OpenSystemData(tmp, names.SysName),
+          .miscs = OpenMisc(tmp, names.MscName),
+          .multipliers = OpenMultipliers(tmp, names.MulName),
           .Metric = header.IsMetric()};
 }
 
@@ -99,10 +108,11 @@ bool AskMetric(Services& s) {
 
 BidFileSet CreateBid(Services& s, const BidFileNames& names, std::optional<bool> metric) {
   if (!metric) metric = AskMetric(s);
-  auto multipliers = Create<MulRec>(s, names.MulName, MulHeader::New(), "Unable to create mul file");
-  auto systems = Create<SysDataRec>(s, names.SysName, SysHeader::New(), "Unable to create sys file.");
-  auto miscs = Create<MiscRec>(s, names.MscName, MiscHeader::New(), "Unable to create " + names.MscName);
-  auto items = Create<ItemRec>(s, names.ItmName, ItmHeader::New(*metric), "Unable to open output file");
+  const Tmp tmp(s);
+  auto multipliers = Create<MulRec>(tmp, names.MulName, MulHeader::New(), "Unable to create mul file");
+  auto systems = Create<SysDataRec>(tmp, names.SysName, SysHeader::New(), "Unable to create sys file.");
+  auto miscs = Create<MiscRec>(tmp, names.MscName, MiscHeader::New(), "Unable to create " + names.MscName);
+  auto items = Create<ItemRec>(tmp, names.ItmName, ItmHeader::New(*metric), "Unable to open output file");
   return {std::move(items), std::move(systems), std::move(miscs), std::move(multipliers), *metric};
 }
 

@@ -47,12 +47,33 @@ TEST(HostFiles, FailsWithDosResults) {
                         {"LOCKED", OpenMode::Read, 0},
                         {"LOCKED", OpenMode::Update, 5},
                         {"LOCKED", OpenMode::Replace, 5},
+                        {"LOCKED", OpenMode::Renew, 5},
+                        {"XB", OpenMode::Renew, 5},
                         {R"(D:\X)", OpenMode::Read, 152}})
     EXPECT_EQ(IOCheck(rig.files.Open(c.path, c.mode)), c.result) << c.path;
   EXPECT_EQ(IOCheck(rig.files.Erase("LOCKED")), 5);
   EXPECT_EQ(*rig.files.Attributes("LOCKED"), 33);
   EXPECT_EQ(*rig.files.Attributes("AUTOEXEC.BAT"), 32);
   EXPECT_EQ(*rig.files.Attributes("XB"), 16);
+}
+
+// A file renewed is a new file, never the old one emptied, and it is named as a new file is.
+TEST(HostFiles, RenewAFileAsANewOneInCapitals) {
+  Rig rig;
+  rig.disk.Write(R"(C:\T\OLD.DAT)", "old");
+  fs::create_hard_link(rig.disk.HostPath(R"(C:\T\OLD.DAT)"), rig.disk.HostPath(R"(C:\T\KEPT.DAT)"));
+  rig.disk.Write(R"(C:\T\lower.dat)", "lower");
+  fs::create_symlink("KEPT.DAT", rig.disk.HostPath(R"(C:\T\LINK.DAT)"));
+  for (const char* path : {R"(T\OLD.DAT)", R"(T\LOWER.DAT)", R"(T\LINK.DAT)", R"(T\NEW.DAT)"}) {
+    auto file = Checked(rig.files.Open(path, OpenMode::Renew));
+    EXPECT_EQ(*file->OpenedSize(), 0) << path;
+    Checked(file->WriteAt(0, path));
+  }
+  EXPECT_EQ(rig.disk.Read(R"(C:\T\KEPT.DAT)"), "old");
+  EXPECT_THAT(NamesIn(rig.disk.HostPath(R"(C:\T)")),
+              ElementsAre("KEPT.DAT", "LINK.DAT", "LOWER.DAT", "NEW.DAT", "OLD.DAT"));
+  EXPECT_FALSE(fs::is_symlink(rig.disk.HostPath(R"(C:\T\LINK.DAT)")));
+  EXPECT_EQ(rig.disk.Read(R"(C:\T\LOWER.DAT)"), R"(T\LOWER.DAT)");
 }
 
 TEST(HostFiles, ReplacesAllOrNothingKeepingSpellingPermissionsAndLinks) {
@@ -77,7 +98,7 @@ TEST(HostFiles, ReplacesAllOrNothingKeepingSpellingPermissionsAndLinks) {
 // Each link is made fresh at C:\L, and each operation runs on the path given; outside the drives lies a
 // file and a directory that no operation may read, change or add to.
 TEST(HostFiles, FollowLinksOnlyWhileTheyStayInsideTheirDrive) {
-  enum class Step { Read, Update, Create, Replace, Attributes, List, Erase, RenameOnto, RenameFrom };
+  enum class Step { Read, Update, Create, Replace, Renew, Attributes, List, Erase, RenameOnto, RenameFrom };
   struct Case {
     const char* target;  // the link's text; "@" stands for the installation's root
     const char* path;
@@ -108,6 +129,7 @@ TEST(HostFiles, FollowLinksOnlyWhileTheyStayInsideTheirDrive) {
            {"../outside/secret", "L", Step::RenameOnto, 5},
            {"../outside/secret", "L", Step::RenameFrom, 5},
            {"../outside/secret", "L", Step::Erase, 0},   // the link goes, and what it points to stays
+           {"../outside/secret", "L", Step::Renew, 0},   // and so it does for a new file in its place
            {"@/outside", R"(L\SECRET)", Step::Read, 5},  // to a directory outside
            {"@/outside", R"(L\NEW)", Step::Create, 5},
            {"@/outside", R"(L\DIR)", Step::List, 5},
@@ -135,9 +157,10 @@ TEST(HostFiles, FollowLinksOnlyWhileTheyStayInsideTheirDrive) {
         case Step::Read:
         case Step::Update:
         case Step::Create:
-        case Step::Replace: {
+        case Step::Replace:
+        case Step::Renew: {
           const OpenMode mode = std::array{OpenMode::Read, OpenMode::Update, OpenMode::Create,
-                                           OpenMode::Replace}[static_cast<int>(c.step)];
+                                           OpenMode::Replace, OpenMode::Renew}[static_cast<int>(c.step)];
           auto file = rig.real_files.Open(c.path, mode);
           if (file && mode != OpenMode::Read) {
             EXPECT_TRUE((*file)->WriteAt(0, "x") && (*file)->Commit()) << c.target;

@@ -31,6 +31,7 @@ class FaultyFile : public File {
     return allowed ? real_->Commit() : allowed;
   }
   Io<std::int64_t> Size() override { return real_->Size(); }
+  Io<std::int64_t> OpenedSize() override { return real_->OpenedSize(); }
   Io<std::int64_t> ModifiedTime() override { return real_->ModifiedTime(); }
   Io<> SetModifiedTime(std::int64_t time) override { return real_->SetModifiedTime(time); }
 

@@ -60,15 +60,24 @@ void PrintAsm(Services& s, AsmCore& library, const TakeOffReport::Assembly& asse
   }
 }
 
+// Every assembly printed passes through the temporary set, so TMP is held from the first: its files are then
+// reached from there, without a walk to it for each. Where it cannot be held, each file finds out why.
+std::unique_ptr<Folder> HoldTmp(Services& s) {
+  Io<std::unique_ptr<Folder>> tmp = s.files.OpenFolder(s.sysdata.GetPath("TMP"));
+  return tmp ? *std::move(tmp) : nullptr;
+}
+
 // Without a set of used IDs, every assembly is printed. An assembly to be printed is extracted as soon as
 // the walk comes to it, before it is named on the screen.
 void PrintLibrary(Services& s, AsmCore& library, const std::optional<HashDict>& used,
                   const ItemDataTable& items, TakeOffReport& report) {
   const auto wanted = [&](const std::string& id) { return !used || used->DictHas(Trim(id)); };
+  std::unique_ptr<Folder> tmp;
   bool extracted = false;
   const auto hand_out = [&](std::optional<AsmHeader> header) {
     extracted = false;
     if (!header || !wanted(header->Get(AsmHeader::ID))) return header;
+    if (!tmp) tmp = HoldTmp(s);
     const Result<> extraction = ExtractAsm(s, library, header->Get(AsmHeader::ID));
     if (!extraction) s.errors.ErrorBox(extraction.Message(), Severity::Fatal);
     extracted = static_cast<bool>(extraction);
