@@ -116,27 +116,35 @@ int Futil::GetDriveNum(std::string_view path) {
 }
 
 Result<> Futil::FCopy(std::string_view source, std::string_view target) {
-  if (UpStr(source) == UpStr(target) || files_.SameFile(source, target)) {
-    const Failure refusal{"Futil.FCopy: source name cannot equal destination name"};
-    errors_.ErrorBox(refusal.message, Severity::Fatal);
-    return refusal;
-  }
+  if (Result<> refused = RefuseCopyOntoItself(source, target); !refused) return refused;
   const Io<std::unique_ptr<File>> from = files_.Open(source, OpenMode::Read);
   if (!from) return Failure{Concat("File Not Found: ", source)};
+  return FCopy(**from, source, target);
+}
+
+Result<> Futil::FCopy(File& source, std::string_view source_name, std::string_view target) {
+  if (Result<> refused = RefuseCopyOntoItself(source_name, target); !refused) return refused;
   const Io<std::unique_ptr<File>> to = files_.Open(target, OpenMode::Replace);
   if (!to) return Failure{Concat("Couldn't create: ", target, ".  IOResult = ", to.Error())};
-  const NamedFile original{**from, source};
+  const NamedFile original{source, source_name};
   const NamedFile copy{**to, target};
 
   const Io<std::int64_t> size = original.file.Size();
-  if (!size) return DiskFailure(size.Error(), " while reading ", source);
-  const Result<std::size_t> buffer_size = PlanCopy(*size, source, target);
+  if (!size) return DiskFailure(size.Error(), " while reading ", source_name);
+  const Result<std::size_t> buffer_size = PlanCopy(*size, source_name, target);
   if (!buffer_size) return buffer_size.Error();
   if (Result<> copied = CopyBytes(original, copy, *buffer_size); !copied) return copied;
   if (const Io<std::int64_t> time = original.file.ModifiedTime()) Ignore(copy.file.SetModifiedTime(*time));
   if (Result<> verified = Verify(original, copy.file); !verified) return verified;
   if (!copy.file.Commit()) return Failure{Concat("Error while writing: ", target)};
   return {};
+}
+
+Result<> Futil::RefuseCopyOntoItself(std::string_view source, std::string_view target) {
+  if (UpStr(source) != UpStr(target) && !files_.SameFile(source, target)) return {};
+  const Failure refusal{"Futil.FCopy: source name cannot equal destination name"};
+  errors_.ErrorBox(refusal.message, Severity::Fatal);
+  return refusal;
 }
 
 // Checks that there is room, and gives the size of the buffer to copy through.

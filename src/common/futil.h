@@ -43,6 +43,9 @@ class Futil {
 
   // The copy keeps the source's date and time. After a failure the target is as it was.
   Result<> FCopy(std::string_view source, std::string_view target);
+  // The same from a file held open under the source's name: what is copied is what this run holds, whatever
+  // another has put at the name since.
+  Result<> FCopy(File& source, std::string_view source_name, std::string_view target);
 
   // Renames within a drive; from one drive to another it copies, and the source stays. Gives 0, an I/O
   // result or a copy result code. After a failure the target is as it was.
@@ -65,6 +68,7 @@ class Futil {
   void EmptyDir(std::string_view directory);
 
  private:
+  Result<> RefuseCopyOntoItself(std::string_view source, std::string_view target);
   Result<std::size_t> PlanCopy(std::int64_t size, std::string_view source, std::string_view target);
   void RemoveFrom(Folder& folder, const std::string& path, std::string_view pattern,
                   const AttributeSet& attributes);

@@ -33,11 +33,12 @@ void EditRowLabel(Services& s, std::string& line) {
   if (!label.empty()) line = PadRight(Cut(line, kRowLabelOffset), kRowLabelOffset) + label;
 }
 
-void SaveWorkCopy(Services& s, const std::string& dest, const std::string& work) {
+// The work copy is copied as this run wrote it, from the file that it holds.
+void SaveWorkCopy(Services& s, const std::string& dest, File& copy, const std::string& work) {
   s.screen.S_ClrScr();
   if (Ask(s, "Do you want to S(ave your changes or A(bort? ", "AS", EchoUpperBeep) != 'S')
     return WriteLines(s, "Changes not saved.");
-  const Result<> copied = s.futil.FCopy(work, dest);
+  const Result<> copied = s.futil.FCopy(copy, work, dest);
   if (copied) return WriteLines(s, "Changes saved.");
   WriteLines(s, Concat(copied.Message(), "\n<cr> to continue"));
   WaitForEnter(s);
@@ -65,7 +66,7 @@ void ChangeCatNa(Services& s) {
     if (s.keys.LastKey() == Key::Escape) break;
   }
   Checked(WriteWhole(**copy, text->Bytes()));
-  SaveWorkCopy(s, dest, work);
+  SaveWorkCopy(s, dest, **copy, work);
 }
 
 }  // namespace kv::customiz
