@@ -99,18 +99,29 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
   Rig rig;
   const fs::path outside = MakeOutside(rig);
   const fs::path target = rig.disk.HostPath(R"(C:\D\LABELS.TXT)");
-  rig.disk.Write(R"(C:\D\LABELS.TXT)", "labels");
-  fs::permissions(target, fs::perms(0640));
-  fs::create_symlink(outside / "SECRET.TXT", rig.disk.HostPath(R"(C:\D\LINK)"));
-  {
-    const Swapper swapper(target.parent_path(), "LABELS.TXT", "LINK", kNoPause);
-    for (int round = 0; round < kRounds; ++round)
-      Ignore(ReplaceWhole(rig.real_files, R"(C:\D\LABELS.TXT)", "new"));
-  }
-  for (const fs::path& path : {target, rig.disk.HostPath(R"(C:\D\LINK)")}) {
-    if (!fs::is_symlink(path)) {
-      EXPECT_EQ(ModeOf(path), 0640) << path;
+  const fs::path link = rig.disk.HostPath(R"(C:\D\LINK)");
+  const auto inode = [](const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    rig.disk.Write(R"(C:\D\LABELS.TXT)", "labels");
+    fs::permissions(target, fs::perms(0640));
+    fs::remove(link);
+    fs::create_symlink(outside / "SECRET.TXT", link);
+    {
+      const Swapper swapper(target.parent_path(), "LABELS.TXT", "LINK", kNoPause);
+      Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\LABELS.TXT)", OpenMode::Replace);
+      if (!file) continue;
+      // Held until the name has been swapped, as the category editor holds its work copy while the user
+      // types.
+      for (const auto opened = inode(target); inode(target) == opened;) {
+      }
+      Ignore(WriteWhole(**file, "new"));
     }
+    for (const fs::path& path : {target, link})
+      if (const fs::file_status status = fs::symlink_status(path); !fs::is_symlink(status))
+        EXPECT_EQ(static_cast<int>(status.permissions()), 0640) << path << " in round " << round;
   }
   EXPECT_EQ(ModeOf(outside / "SECRET.TXT"), 0600);
   EXPECT_EQ(sample::Installation::ReadHostFile(outside / "SECRET.TXT"), "secret");
