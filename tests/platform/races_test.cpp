@@ -119,9 +119,11 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
       }
       Ignore(WriteWhole(**file, "new"));
     }
-    for (const fs::path& path : {target, link})
-      if (const fs::file_status status = fs::symlink_status(path); !fs::is_symlink(status))
+    for (const fs::path& path : {target, link}) {
+      if (const fs::file_status status = fs::symlink_status(path); !fs::is_symlink(status)) {
         EXPECT_EQ(static_cast<int>(status.permissions()), 0640) << path << " in round " << round;
+      }
+    }
   }
   EXPECT_EQ(ModeOf(outside / "SECRET.TXT"), 0600);
   EXPECT_EQ(sample::Installation::ReadHostFile(outside / "SECRET.TXT"), "secret");
