@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 400;
 constexpr std::chrono::microseconds kNoPause{0};
+constexpr int kMostLooks = 10'000'000;
 
 std::vector<std::string> NamesIn(const fs::path& directory) { return *HostNames(directory); }
 
@@ -114,9 +115,10 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
       Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\LABELS.TXT)", OpenMode::Replace);
       if (!file) continue;
       // Held until the name has been swapped, as the category editor holds its work copy while the user
-      // types.
-      for (const auto opened = inode(target); inode(target) == opened;) {
-      }
+      // types. A swap that never comes fails the test rather than holding it.
+      int looks = 0;
+      for (const auto opened = inode(target); inode(target) == opened && looks < kMostLooks;) ++looks;
+      ASSERT_LT(looks, kMostLooks) << "the name was never swapped";
       Ignore(WriteWhole(**file, "new"));
     }
     for (const fs::path& path : {target, link}) {
