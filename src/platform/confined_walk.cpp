@@ -15,11 +15,10 @@
 #include <optional>
 
 #include "platform/code_page.h"
+#include "platform/directory_entry.h"
 
 namespace kv {
 namespace {
-
-using Status = struct stat;
 
 // As many as the kernel follows in one path.
 constexpr int kMostLinks = 40;
@@ -93,7 +92,7 @@ Io<ConfinedWalk> ConfinedWalk::Into(const std::vector<std::string>& dos_names) c
 
 Io<ConfinedWalk> ConfinedWalk::IntoEntry(const std::string& host_name) const {
   ConfinedWalk walk(*this);
-  Descriptor next(openat(Here()->Get(), host_name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  Descriptor next = HoldDirectoryAt(*Here(), host_name);
   if (!next) return errno == ENOTDIR || errno == ELOOP ? IoError::AccessDenied : LastError();
   if (const Io<> entered = walk.Enter(std::move(next), HerePath() + '/' + host_name); !entered)
     return entered.Error();
@@ -130,7 +129,7 @@ Io<> ConfinedWalk::StepThrough(const Name& name) {
   const Descriptor& here = *Here();
   std::string spelling = name.dos ? ToUtf8(name.text) : name.text;
   for (bool respelled = false;; respelled = true) {
-    Descriptor next(openat(here.Get(), spelling.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor next = HoldDirectoryAt(here, spelling);
     if (next) return Enter(std::move(next), HerePath() + '/' + spelling);
     if (errno == ENOENT && name.dos && !respelled) {
       std::optional<std::string> other = OtherSpelling(here, name.text);
@@ -140,35 +139,35 @@ Io<> ConfinedWalk::StepThrough(const Name& name) {
     }
     if (errno == ENOENT) return IoError::PathNotFound;
     if (errno != ENOTDIR && errno != ELOOP) return LastError();
-    Status status{};
-    if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-      return IoError::AccessDenied;
-    if (S_ISLNK(status.st_mode)) return Follow(spelling);
+    const Io<FileStatus> status = StatusAt(here, spelling);
+    if (!status) return IoError::AccessDenied;
+    if (S_ISLNK(status->st_mode)) return Follow(spelling);
     // A directory now, where a moment ago there was none: something is being swapped under the walk.
-    return S_ISDIR(status.st_mode) ? IoError::AccessDenied : IoError::PathNotFound;
+    return S_ISDIR(status->st_mode) ? IoError::AccessDenied : IoError::PathNotFound;
   }
 }
 
 Io<std::optional<Place>> ConfinedWalk::StepLast(const Name& name, LastLink last) {
   const Descriptor& here = *Here();
   std::string spelling = name.dos ? ToUtf8(name.text) : name.text;
-  Status status{};
-  if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) return LastError();
+  Io<FileStatus> status = StatusAt(here, spelling);
+  if (!status) {
+    if (status.Error() != IoError::FileNotFound) return status.Error();
     std::optional<std::string> other = name.dos ? OtherSpelling(here, name.text) : std::nullopt;
     if (!other) {
       if (through_link_) return IoError::AccessDenied;  // a new file is never made through a link
       return Ended(PlaceOf(std::move(spelling)));
     }
     spelling = *std::move(other);
-    if (fstatat(here.Get(), spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return LastError();
+    status = StatusAt(here, spelling);
+    if (!status) return status.Error();
   }
-  if (S_ISLNK(status.st_mode) && last == LastLink::Follow) {
+  if (S_ISLNK(status->st_mode) && last == LastLink::Follow) {
     through_link_ = true;
     if (const Io<> followed = Follow(spelling); !followed) return followed.Error();
     return std::optional<Place>();
   }
-  return Ended(PlaceOf(std::move(spelling), status));
+  return Ended(PlaceOf(std::move(spelling), *status));
 }
 
 // The names of the link's text come next, from where the link stands or, for an absolute text, from the
@@ -228,7 +227,7 @@ Io<> ConfinedWalk::Restart() {
   return Enter(std::move(top), "");
 }
 
-Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<Status> status) const {
+Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<FileStatus> status) const {
   if (!Inside()) return IoError::AccessDenied;
   std::string host_path = HerePath();
   if (name != ".") host_path.append(1, '/').append(name);
@@ -237,7 +236,7 @@ Io<Place> ConfinedWalk::PlaceOf(std::string name, std::optional<Status> status) 
 }
 
 Io<std::vector<std::string>> HostNames(const Descriptor& directory) {
-  Descriptor listing(openat(directory.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor listing = OpenedForReading(directory);
   if (!listing) return LastError();
   const std::unique_ptr<DIR, int (*)(DIR*)> stream(fdopendir(listing.Get()), closedir);
   if (!stream) return LastError();
@@ -254,7 +253,7 @@ bool Spells(std::string_view host_name, std::string_view dos_name) {
 }
 
 Io<FileId> IdentityOf(const Descriptor& handle) {
-  Status status{};
+  FileStatus status{};
   if (fstat(handle.Get(), &status) != 0) return LastError();
   return FileId{status.st_dev, status.st_ino};
 }

@@ -1,381 +1,24 @@
 #include "platform/host_files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
 #include "platform/code_page.h"
-#include "platform/descriptor.h"
+#include "platform/dos_permissions.h"
+#include "platform/host_file.h"
+#include "platform/host_folder.h"
+#include "platform/replacement.h"
 
 namespace kv {
 namespace {
 
-using Status = struct stat;
-
-constexpr mode_t kNewFileMode = 0666;
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// A replacement keeps its file's permissions, but never a set-user, set-group or sticky bit.
-constexpr mode_t kKeptPermissions = 0777;
-
-// A work file that must be named has a name that no DOS name has, and that no other run picks.
-constexpr std::string_view kWorkNameMark = ".~";
-
-// A private directory's name, and the end of a work file's: letters and digits at random, as many as a DOS
-// name can have.
-constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int kNameLength = 8;
-constexpr int kNameAttempts = 100;
-
-// The status of a name in a directory: a link there is not followed.
-Io<Status> StatusOf(const Descriptor& directory, const std::string& name) {
-  Status status{};
-  if (fstatat(directory.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return LastError();
-  return status;
-}
-
-// As the walk found it, where it looked.
-Io<Status> StatusOf(const Place& place) {
-  if (place.status) return *place.status;
-  return StatusOf(*place.directory, place.name);
-}
-
-FileId IdOf(const Status& status) { return {status.st_dev, status.st_ino}; }
-
-// A directory held for paths only cannot be synced or listed; this opens it for that.
-Descriptor Opened(const Descriptor& directory) {
-  return Descriptor(openat(directory.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-bool MayBeWritten(const Status& status) {
-  return S_ISREG(status.st_mode) && (status.st_mode & kAnyWrite) != 0;
-}
-
-// Succeeds for an entry that may be erased or written, and for a name that is still free.
-Io<> CheckWritable(const Descriptor& directory, const std::string& name, const Io<Status>& status) {
-  if (!status) return {};
-  if (!MayBeWritten(*status)) return IoError::AccessDenied;
-  return OutcomeOf(faccessat(directory.Get(), name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW));
-}
-
-Io<int> AttributesOf(const Descriptor& directory, const std::string& name, const Io<Status>& status) {
-  if (!status) return status.Error();
-  if (S_ISDIR(status->st_mode)) return Attribute::Directory;
-  return CheckWritable(directory, name, status) ? Attribute::Archive
-                                                : Attribute::Archive | Attribute::ReadOnly;
-}
-
-Io<int> AttributesOf(const Place& place) {
-  return AttributesOf(*place.directory, place.name, StatusOf(place));
-}
-
-// Some file systems cannot sync some things, and say so with EINVAL.
-// On network disks a signal can cut a sync short, and that is no failure.
-Io<> SyncToDisk(const Descriptor& file) {
-  while (fsync(file.Get()) != 0 && errno != EINVAL)
-    if (errno != EINTR) return LastError();
-  return {};
-}
-
-Io<> SyncDirectory(const Descriptor& directory) {
-  const Descriptor opened = Opened(directory);
-  return opened ? SyncToDisk(opened) : Io<>();
-}
-
-struct OpenedFile {
-  Descriptor file;
-  Status status;
-};
-
-// O_NONBLOCK means nothing to a plain file, but keeps a FIFO in a file's place from holding the program.
-// A link in the place, swapped in since the place was reached, is refused.
-Io<OpenedFile> OpenPlainFile(const Descriptor& directory, const std::string& name, int flags) {
-  Descriptor file(openat(directory.Get(), name.c_str(),
-                         flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode));
-  if (!file) return errno == ELOOP || errno == ENXIO ? IoError::AccessDenied : LastError();
-  Status status{};
-  if (fstat(file.Get(), &status) != 0) return LastError();
-  if (!S_ISREG(status.st_mode)) return IoError::AccessDenied;
-  return OpenedFile{std::move(file), status};
-}
-
-Io<OpenedFile> OpenPlainFile(const Place& place, int flags) {
-  return OpenPlainFile(*place.directory, place.name, flags);
-}
-
-// Opened to be written: refused when the file that was opened is read-only.
-Io<OpenedFile> OpenWritable(const Place& place, int flags) {
-  Io<OpenedFile> opened = OpenPlainFile(place, flags);
-  if (opened && !MayBeWritten(opened->status)) return IoError::AccessDenied;
-  return opened;
-}
-
-// What a file that replaces another takes from it.
-struct Ownership {
-  mode_t permissions;
-  uid_t owner;
-  gid_t group;
-};
-
-// The ownership of the plain file that stands at the place now, which must be one that may be replaced;
-// nothing when the place is free.
-Io<std::optional<Ownership>> OwnershipAt(const Place& place) {
-  const Io<OpenedFile> opened = OpenWritable(place, O_WRONLY);
-  if (!opened) {
-    if (opened.Error() == IoError::FileNotFound) return std::optional<Ownership>();
-    return opened.Error();
-  }
-  const Status& status = opened->status;
-  return std::optional(Ownership{status.st_mode & kKeptPermissions, status.st_uid, status.st_gid});
-}
-
-// Only root may give a file away, and a DOS disk has neither owners nor modes: neither can fail the job.
-void TakeOwnership(const Descriptor& file, const std::optional<Ownership>& ownership) {
-  if (!ownership) return;
-  Ignore(OutcomeOf(fchown(file.Get(), ownership->owner, ownership->group)));
-  Ignore(OutcomeOf(fchmod(file.Get(), ownership->permissions)));
-}
-
-std::string RandomName() {
-  std::random_device source;
-  std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
-  std::string name;
-  for (int count = 0; count < kNameLength; ++count) name += kNameCharacters[pick(source)];
-  return name;
-}
-
-std::string WorkName(const std::string& target_name) {
-  return target_name + std::string(kWorkNameMark) + RandomName();
-}
-
-// A work file that no other process can name: it has no name at all until it is to take the target's
-// place, or, where the file system cannot make such a file, a name of its own made with O_EXCL.
-struct WorkFile {
-  Descriptor file;
-  std::string name;  // empty while it has none
-};
-
-Io<WorkFile> MakeWorkFile(const Descriptor& directory, const std::string& target_name) {
-  Descriptor unnamed(openat(directory.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode));
-  if (unnamed) return WorkFile{std::move(unnamed), ""};
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return LastError();
-  for (int tries = 0; tries < kNameAttempts; ++tries) {
-    std::string name = WorkName(target_name);
-    Io<OpenedFile> named = OpenPlainFile(directory, name, O_RDWR | O_CREAT | O_EXCL);
-    if (named) return WorkFile{std::move(named->file), std::move(name)};
-    if (errno != EEXIST) return named.Error();
-  }
-  return IoError::AccessDenied;
-}
-
-// Gives a work file without a name one of its own beside the target, so that it can be renamed over it.
-Io<std::string> NameWorkFile(const Descriptor& file, const Descriptor& directory,
-                             const std::string& target_name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
-  for (int tries = 0; tries < kNameAttempts; ++tries) {
-    std::string name = WorkName(target_name);
-    if (linkat(AT_FDCWD, self.c_str(), directory.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) return name;
-    // Without /proc, only a process that may read any file can link a file by its descriptor.
-    if (errno == ENOENT && linkat(file.Get(), "", directory.Get(), name.c_str(), AT_EMPTY_PATH) == 0)
-      return name;
-    if (errno != EEXIST) return LastError();
-  }
-  return IoError::AccessDenied;
-}
-
-class HostFile : public File {
- public:
-  HostFile(Descriptor file, std::int64_t opened_size) : file_(std::move(file)), opened_size_(opened_size) {}
-
-  Io<std::size_t> ReadAt(std::int64_t position, std::span<char> bytes) override {
-    if (position < 0) return IoError::ReadPastEnd;
-    std::span<char> rest = bytes;
-    while (!rest.empty()) {
-      const ssize_t count = pread(file_.Get(), rest.data(), rest.size(), position);
-      if (count == 0) break;
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) return LastError();
-      rest = rest.subspan(count);
-      position += count;
-    }
-    return bytes.size() - rest.size();
-  }
-
-  Io<> WriteAt(std::int64_t position, std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t count = pwrite(file_.Get(), bytes.data(), bytes.size(), position);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return count == 0 ? IoError::DiskFull : LastError();
-      bytes.remove_prefix(count);
-      position += count;
-    }
-    return {};
-  }
-
-  Io<std::int64_t> Size() override {
-    Status status{};
-    if (fstat(file_.Get(), &status) != 0) return LastError();
-    return status.st_size;
-  }
-
-  Io<std::int64_t> OpenedSize() override { return opened_size_; }
-
-  Io<> Truncate(std::int64_t size) override { return OutcomeOf(ftruncate(file_.Get(), size)); }
-
-  Io<std::int64_t> ModifiedTime() override {
-    Status status{};
-    if (fstat(file_.Get(), &status) != 0) return LastError();
-    return status.st_mtime;
-  }
-
-  Io<> SetModifiedTime(std::int64_t time) override {
-    const std::array<timespec, 2> accessed_and_modified{{{0, UTIME_OMIT}, {time, 0}}};
-    return OutcomeOf(futimens(file_.Get(), accessed_and_modified.data()));
-  }
-
-  Io<> Sync() override { return SyncToDisk(file_); }
-  Io<> Commit() override { return Sync(); }
-
- protected:
-  const Descriptor& Handle() const { return file_; }
-
- private:
-  Descriptor file_;
-  std::int64_t opened_size_;
-};
-
-// New contents, written in a work file in the target's directory until Commit puts them in its place.
-class Replacement : public HostFile {
- public:
-  Replacement(WorkFile work, Place target, std::optional<Ownership> ownership)
-      : HostFile(std::move(work.file), 0),
-        work_name_(std::move(work.name)),
-        target_(std::move(target)),
-        ownership_(ownership) {}
-  ~Replacement() override {
-    if (!in_place_ && !work_name_.empty()) unlinkat(target_.directory->Get(), work_name_.c_str(), 0);
-  }
-
-  // Whenever the power fails, the target is the old file or the new.
-  Io<> Commit() override {
-    if (in_place_) return HostFile::Commit();
-    TakeOwnership(Handle(), ownership_);
-    if (const Io<> synced = SyncToDisk(Handle()); !synced) return synced;
-    const Descriptor& directory = *target_.directory;
-    if (work_name_.empty()) {
-      Io<std::string> named = NameWorkFile(Handle(), directory, target_.name);
-      if (!named) return named.Error();
-      work_name_ = *std::move(named);
-    }
-    if (renameat(directory.Get(), work_name_.c_str(), directory.Get(), target_.name.c_str()) != 0)
-      return LastError();
-    in_place_ = true;
-    return SyncDirectory(directory);
-  }
-
- private:
-  std::string work_name_;
-  Place target_;
-  std::optional<Ownership> ownership_;
-  bool in_place_ = false;
-};
-
-// A file that its owner may write, or any that root may, needs no asking before it is erased: whatever else
-// would refuse to write it, a read-only disk or an immutable file, refuses the erasing too.
-bool ErasableUnasked(const Status& status) {
-  static const uid_t user = geteuid();
-  return MayBeWritten(status) && (user == 0 || (status.st_uid == user && (status.st_mode & S_IWUSR) != 0));
-}
-
-// The place as reached with its last link kept: a link is erased as the link.
-Io<> EraseEntry(const Place& place) {
-  const Io<Status> status = StatusOf(place);
-  if (!status) return status.Error();
-  if (!S_ISLNK(status->st_mode) && !ErasableUnasked(*status))
-    if (const Io<> writable = CheckWritable(*place.directory, place.name, status); !writable) return writable;
-  return OutcomeOf(unlinkat(place.directory->Get(), place.name.c_str(), 0));
-}
+FileId IdOf(const FileStatus& status) { return {status.st_dev, status.st_ino}; }
 
 // Whether a host name is spelled as a new file of that DOS name would be.
 bool InCapitals(const std::string& host_name) { return ToUtf8(IntlUpcase(FromUtf8(host_name))) == host_name; }
-
-// The place is the file behind any symbolic link, so it is that file which is replaced, not the link.
-Io<std::unique_ptr<File>> OpenReplacement(Place target) {
-  const Io<std::optional<Ownership>> ownership = OwnershipAt(target);
-  if (!ownership) return ownership.Error();
-  Io<WorkFile> work = MakeWorkFile(*target.directory, target.name);
-  if (!work) return work.Error();
-  return {std::make_unique<Replacement>(*std::move(work), std::move(target), *ownership)};
-}
-
-}  // namespace
-
-namespace {
-
-class HostFolder : public Folder {
- public:
-  HostFolder(const Drives& drives, std::unique_ptr<Drives::Hold> hold, FileId id)
-      : drives_(drives), hold_(std::move(hold)), id_(id) {}
-
-  FileId Identity() const override { return id_; }
-
-  Io<std::vector<DirEntry>> List() override {
-    const Io<std::vector<std::string>> names = HostNames(Here());
-    if (!names) return names.Error() == IoError::FileNotFound ? IoError::PathNotFound : names.Error();
-    std::vector<DirEntry> entries;
-    for (const std::string& name : *names) {
-      // A name that DOS would read as a path could lead whoever uses the listing out of the directory.
-      if (name.find_first_of("\\:") != std::string::npos) continue;
-      const Io<Status> status = StatusOf(Here(), name);
-      if (!status) continue;
-      const bool is_link = S_ISLNK(status->st_mode);
-      const Io<int> attribute = is_link ? LinkAttributes(name) : AttributesOf(Here(), name, status);
-      if (attribute) entries.push_back({IntlUpcase(FromUtf8(name)), *attribute, is_link, name});
-    }
-    return entries;
-  }
-
-  Io<> Erase(const DirEntry& entry) override {
-    const Io<Status> status = StatusOf(Here(), entry.spelling);
-    if (!status) return status.Error();
-    if (S_ISDIR(status->st_mode)) return IoError::AccessDenied;
-    if (!S_ISLNK(status->st_mode))
-      if (const Io<> writable = CheckWritable(Here(), entry.spelling, status); !writable) return writable;
-    return OutcomeOf(unlinkat(Here().Get(), entry.spelling.c_str(), 0));
-  }
-
-  Io<std::unique_ptr<Folder>> Enter(const DirEntry& entry) override {
-    Io<std::unique_ptr<Drives::Hold>> hold = drives_.HoldEntry(*hold_, entry.spelling);
-    if (!hold) return hold.Error();
-    const Io<FileId> id = IdentityOf(*(*hold)->Walk().Here());
-    if (!id) return id.Error();
-    return {std::make_unique<HostFolder>(drives_, *std::move(hold), *id)};
-  }
-
-  Io<> RemoveDirectory(const DirEntry& entry) override {
-    return OutcomeOf(unlinkat(Here().Get(), entry.spelling.c_str(), AT_REMOVEDIR));
-  }
-
- private:
-  const Descriptor& Here() const { return *hold_->Walk().Here(); }
-
-  // A link has the attributes of what it leads to, which must lie on the drive.
-  Io<int> LinkAttributes(const std::string& name) const {
-    const Io<Place> place = hold_->Walk().ReachEntry(name, LastLink::Follow);
-    if (!place) return place.Error();
-    return AttributesOf(*place);
-  }
-
-  const Drives& drives_;
-  std::unique_ptr<Drives::Hold> hold_;
-  FileId id_;
-};
 
 int OpenFlags(OpenMode mode) {
   switch (mode) {
@@ -447,24 +90,20 @@ Io<std::vector<DirEntry>> HostFiles::List(std::string_view directory) {
 }
 
 Io<std::unique_ptr<Folder>> HostFiles::OpenFolder(std::string_view directory) {
-  Io<std::unique_ptr<Drives::Hold>> hold = drives_.HoldDirectory(directory);
-  if (!hold) return hold.Error();
-  const Io<FileId> id = IdentityOf(*(*hold)->Walk().Here());
-  if (!id) return id.Error();
-  return {std::make_unique<HostFolder>(drives_, *std::move(hold), *id)};
+  return FolderOf(drives_, drives_.HoldDirectory(directory));
 }
 
 Io<FileId> HostFiles::Identity(std::string_view path) {
   const Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  const Io<Status> status = StatusOf(*place);
+  const Io<FileStatus> status = StatusOf(*place);
   if (!status) return status.Error();
   return IdOf(*status);
 }
 
 bool HostFiles::IsPlainFile(std::string_view path) {
   const Io<Place> place = drives_.Reach(path, LastLink::Keep);
-  const Io<Status> status = place ? StatusOf(*place) : Io<Status>(place.Error());
+  const Io<FileStatus> status = place ? StatusOf(*place) : Io<FileStatus>(place.Error());
   return status && S_ISREG(status->st_mode);
 }
 
@@ -484,8 +123,7 @@ Io<> HostFiles::RemoveDirectory(std::string_view path) {
 Io<std::string> HostFiles::MakePrivateDirectory(std::string_view directory) {
   const Io<Place> place = drives_.Reach(directory);
   if (!place) return place.Error();
-  const Descriptor parent(
-      openat(place->directory->Get(), place->name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const Descriptor parent = HoldDirectoryAt(*place->directory, place->name);
   if (!parent) return LastError();
   std::string path(directory);
   if (!path.ends_with('\\') && !path.ends_with('/')) path += '\\';
@@ -504,7 +142,7 @@ Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
   if (!from) return from.Error();
   const Io<Place> to = drives_.Reach(target);
   if (!to) return to.Error();
-  const Io<Status> status = StatusOf(*from);
+  const Io<FileStatus> status = StatusOf(*from);
   if (!status) return status.Error();
   const bool is_link = S_ISLNK(status->st_mode);
   const Io<Place> contents = is_link ? drives_.Reach(source) : from;
@@ -524,8 +162,7 @@ Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
 Io<std::int64_t> HostFiles::FreeSpace(std::string_view path) {
   const Io<Place> place = drives_.Reach(path);
   if (!place) return place.Error();
-  const Descriptor file(
-      openat(place->directory->Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  const Descriptor file = HoldAt(*place->directory, place->name);
   struct statvfs disk {};
   if (fstatvfs(file ? file.Get() : place->directory->Get(), &disk) != 0) return LastError();
   return static_cast<std::int64_t>(disk.f_bavail * disk.f_frsize);
@@ -535,8 +172,8 @@ bool HostFiles::SameFile(std::string_view first, std::string_view second) {
   const Io<Place> one = drives_.Reach(first);
   const Io<Place> other = drives_.Reach(second);
   if (!one || !other) return false;
-  const Io<Status> a = StatusOf(*one);
-  const Io<Status> b = StatusOf(*other);
+  const Io<FileStatus> a = StatusOf(*one);
+  const Io<FileStatus> b = StatusOf(*other);
   return a && b ? IdOf(*a) == IdOf(*b) : one->host_path == other->host_path;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/code_page.h"
 #include "platform/descriptor.h"
+#include "platform/directory_entry.h"
 #include "platform/spawn.h"
 
 namespace kv {
@@ -38,7 +39,7 @@ Io<Program> OpenExecutable(Io<std::string> path) {
 // What a place holds, opened for paths only. A link swapped in since the place was reached is refused.
 Io<Descriptor> Hold(Io<Place> place, mode_t type) {
   if (!place) return place.Error();
-  Descriptor held(openat(place->directory->Get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  Descriptor held = HoldAt(*place->directory, place->name);
   struct stat status {};
   if (!held || fstat(held.Get(), &status) != 0) return LastError();
   if (S_ISLNK(status.st_mode)) return IoError::AccessDenied;
