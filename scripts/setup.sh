@@ -1,7 +1,7 @@
 # Sourced by ./run, ./check and .ci/run, from the top of the checkout.
 
 BUILD_PACKAGES=(g++ make cmake libncurses-dev unzip)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev exfatprogs exfat-fuse)
 
 # install_packages PACKAGE...: installs those that are missing. Leaves a system without apt to its owner.
 install_packages() {

@@ -27,11 +27,10 @@ Descriptor OpenedForReading(const Descriptor& directory) {
 
 std::string RandomName() {
   constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  constexpr int kNameLength = 8;
   std::random_device source;
   std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
   std::string name;
-  for (int count = 0; count < kNameLength; ++count) name += kNameCharacters[pick(source)];
+  for (std::size_t count = 0; count < kRandomNameLength; ++count) name += kNameCharacters[pick(source)];
   return name;
 }
 

@@ -28,6 +28,7 @@ Descriptor OpenedForReading(const Descriptor& directory);
 // Letters and digits at random, as many as a DOS name can have: a name that no other run picks, tried again
 // on the rare clash up to `kNameAttempts` times.
 std::string RandomName();
+inline constexpr std::size_t kRandomNameLength = 8;
 inline constexpr int kNameAttempts = 100;
 
 }  // namespace kv

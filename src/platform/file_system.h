@@ -117,7 +117,8 @@ class FileSystem {
   // Gives its DOS path, ending in "\".
   virtual Io<std::string> MakePrivateDirectory(std::string_view directory) = 0;
 
-  // Syncs the source and puts it in the target's place in one step, with the target's permissions.
+  // Syncs the source and puts it in the target's place in one step. It keeps its own permissions and owner,
+  // unless it is the user's own and has no other name, when it takes the target's as a replacement would.
   virtual Io<> Rename(std::string_view source, std::string_view target) = 0;
 
   // Bytes free on the disk that holds, or would hold, the path.

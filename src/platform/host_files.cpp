@@ -136,11 +136,12 @@ Io<std::string> HostFiles::MakePrivateDirectory(std::string_view directory) {
 }
 
 // A source that is a link is moved as the link, once it is known to lead to a file on the drive; what it
-// leads to is left as it is. A plain file takes the ownership of the file that it replaces.
+// leads to is left as it is. A file is moved as it is, and changes no other link of it: only where it has
+// no other and is the user's own does it take the ownership of the file that it replaces.
 Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
   const Io<Place> from = drives_.Reach(source, LastLink::Keep);
   if (!from) return from.Error();
-  const Io<Place> to = drives_.Reach(target);
+  Io<Place> to = drives_.Reach(target);
   if (!to) return to.Error();
   const Io<FileStatus> status = StatusOf(*from);
   if (!status) return status.Error();
@@ -151,8 +152,10 @@ Io<> HostFiles::Rename(std::string_view source, std::string_view target) {
   if (!file) return file.Error();
   const Io<std::optional<Ownership>> ownership = OwnershipAt(*to);
   if (!ownership) return ownership.Error();
+  to = AsListed(*std::move(to));
 
-  if (!is_link) TakeOwnership(file->file, *ownership);
+  if (!is_link && file->status.st_nlink == 1 && file->status.st_uid == geteuid())
+    TakeOwnership(file->file, *ownership);
   if (const Io<> synced = SyncToDisk(file->file); !synced) return synced;
   if (renameat(from->directory->Get(), from->name.c_str(), to->directory->Get(), to->name.c_str()) != 0)
     return LastError();

@@ -29,4 +29,8 @@ Io<std::optional<Ownership>> OwnershipAt(const Place& place);
 // Gives the file the ownership, as far as the user may.
 void TakeOwnership(const Descriptor& file, const std::optional<Ownership>& ownership);
 
+// The place of an existing file under the name that its directory lists, which on a file system that
+// ignores case may be spelled otherwise than the name that reached it.
+Place AsListed(Place place);
+
 }  // namespace kv

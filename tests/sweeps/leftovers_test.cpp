@@ -1,0 +1,43 @@
+// A run that is killed as it puts a file in place may leave its work file beside it; the next save of that
+// file clears it away.
+#include "sample/table_store.h"
+#include "tests/support/rig.h"
+#include "tests/sweeps/scenario.h"
+
+namespace kv::test {
+namespace {
+
+std::vector<std::string> LeftoversIn(const TempInstallation& disk, const std::string& directory) {
+  std::vector<std::string> names = *HostNames(disk.HostPath(directory));
+  std::erase_if(names, [](const std::string& name) { return !name.starts_with("TMCATNAM.TXT.~"); });
+  return names;
+}
+
+// The labels are saved in a work copy in TMP and then in the data directory, each renamed into place.
+TEST(Leftovers, OfARunKilledAtEachRenameGoWithTheNextSave) {
+  const auto scenarios = Scenarios();
+  const auto labels = std::ranges::find(scenarios, "CustomizCategories", &Scenario::name);
+  ASSERT_NE(labels, scenarios.end());
+  const std::string keys = labels->Keys([] { return ' '; });
+  int renames = 0;
+  for (int fault_at = 1;; ++fault_at) {
+    const TempInstallation disk(sample::WriteSample);
+    const ScriptedRun killed = RunScripted(labels->SetUp(disk)
+                                               .With("LD_PRELOAD", KV_FAULT_SHIM)
+                                               .With("KV_FAULT_AT", IntToStr(fault_at))
+                                               .With("KV_FAULT_KILLS", "1"),
+                                           keys);
+    if (!Contains(killed.errors, "fault in ")) break;
+    if (!Contains(killed.errors, "fault in renameat")) continue;
+    ++renames;
+    SCOPED_TRACE(Concat("killed at call ", fault_at));
+    const ScriptedRun saved = RunScripted(labels->SetUp(disk), keys);
+    EXPECT_THAT(saved.output, HasSubstr(labels->success));
+    for (const std::string& directory : {sample::kTmpDir, sample::kDataDir})
+      EXPECT_THAT(LeftoversIn(disk, directory), testing::IsEmpty()) << directory;
+  }
+  EXPECT_EQ(renames, 2);
+}
+
+}  // namespace
+}  // namespace kv::test
