@@ -1,7 +1,10 @@
 // Another process that swaps a directory or a file for a link while the suite works: once a place is
 // reached, it is used through what reached it, so nothing outside the drive is read, changed or created.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr int kRounds = 400;
 constexpr std::chrono::microseconds kNoPause{0};
 constexpr int kMostLooks = 10'000'000;
+constexpr int kNoNamespace = 77;
 
 std::vector<std::string> NamesIn(const fs::path& directory) { return *HostNames(directory); }
 
@@ -105,6 +109,7 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
   };
+  int held = 0;
   for (int round = 0; round < kRounds; ++round) {
     rig.disk.Write(R"(C:\D\LABELS.TXT)", "labels");
     fs::permissions(target, fs::perms(0640));
@@ -114,6 +119,7 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
       const Swapper swapper(target.parent_path(), "LABELS.TXT", "LINK", kNoPause);
       Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\LABELS.TXT)", OpenMode::Replace);
       if (!file) continue;
+      ++held;
       // Held until the name has been swapped, as the category editor holds its work copy while the user
       // types. A swap that never comes fails the test rather than holding it.
       int looks = 0;
@@ -129,19 +135,51 @@ TEST(Races, AReplacementTakesItsModeOnlyFromThePlainFileItReplaces) {
   }
   EXPECT_EQ(ModeOf(outside / "SECRET.TXT"), 0600);
   EXPECT_EQ(sample::Installation::ReadHostFile(outside / "SECRET.TXT"), "secret");
+  // A round whose open is refused proves nothing.
+  EXPECT_GT(held, kRounds / 2) << held;
 }
 
+// Runs the work in a child process that is root of a user namespace of its own, and so may write any file of
+// the user's, as root may. Gives its exit code, or nothing where the system has no such namespaces.
+std::optional<int> AsRootOfOwnFiles(const std::function<int()>& work) {
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto write = [](const char* file, const std::string& text) {
+      const Descriptor map(open(file, O_WRONLY | O_CLOEXEC));
+      return map && ::write(map.Get(), text.data(), text.size()) == std::ssize(text);
+    };
+    if (unshare(CLONE_NEWUSER) != 0 || !write("/proc/self/setgroups", "deny") ||
+        !write("/proc/self/uid_map", Concat("0 ", user, " 1")) ||
+        !write("/proc/self/gid_map", Concat("0 ", group, " 1")))
+      _exit(kNoNamespace);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return 128 + WTERMSIG(status);
+  if (WEXITSTATUS(status) == kNoNamespace) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+// Only a user who may write any file, as root may, could write the locked file by mistake; so the race is run
+// as one, whoever runs the test.
 TEST(Races, AFileToWriteIsJudgedReadOnlyOnWhatWasOpened) {
   Rig rig;
   rig.disk.Write(R"(C:\D\OPEN.TXT)", "open");
   rig.disk.Write(R"(C:\D\LOCKED.TXT)", "locked");
   rig.disk.MakeReadOnly(R"(C:\D\LOCKED.TXT)");
-  {
+  const std::optional<int> raced = AsRootOfOwnFiles([&] {
+    int written = 0;
     const Swapper swapper(rig.disk.HostPath(R"(C:\D)"), "OPEN.TXT", "LOCKED.TXT", kNoPause);
     for (int round = 0; round < kRounds; ++round)
       if (Io<std::unique_ptr<File>> file = rig.real_files.Open(R"(C:\D\OPEN.TXT)", OpenMode::Update))
-        Checked((*file)->WriteAt(0, "OPEN"));
-  }
+        written += (*file)->WriteAt(0, "OPEN") ? 1 : 0;
+    return written > 0 ? 0 : 1;
+  });
+  if (!raced) GTEST_SKIP() << "this system gives no user namespaces";
+  EXPECT_EQ(*raced, 0) << "nothing was written";
   for (const char* name : {"OPEN.TXT", "LOCKED.TXT"}) {
     const fs::path path = rig.disk.HostPath(R"(C:\D\)") / name;
     const std::string bytes = sample::Installation::ReadHostFile(path);
