@@ -2,8 +2,15 @@
 // refuse it the files without a name that some file systems cannot make.
 //
 // KV_FAULT_AT is the number of the call, from 1. With KV_FAULT_KILLS the program is killed at that call;
-// otherwise the call fails. Either way "fault in " and the call's name appear on standard error, so that a
-// sweep knows which kinds of call it has reached.
+// otherwise the call fails. Either way its fault point appears on standard error, so that a sweep knows
+// which points it has reached: "fault in ", the call's name, and in brackets what the call works on.
+//
+//     fault in fsync (work file)    a file that is to take another's place: one without a name, or one whose
+//                                   name holds the work files' mark ".~"
+//     fault in fsync (folder)       a directory
+//     fault in pwrite (file)        any other file
+//     fault in fsync (device)       anything else: a terminal, a pipe, a serial line
+//     fault in rename (nothing)     a descriptor or a name that cannot be looked at
 //
 // With KV_REFUSE_TMPFILE=1, every open that asks for O_TMPFILE fails with EOPNOTSUPP, as it does where the
 // file system has no such files, whether or not a fault is armed. A refusal is not one of the calls counted.
@@ -24,6 +31,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -42,11 +51,57 @@ Result Next(const char* name, Arguments... arguments) {
   return reinterpret_cast<Result (*)(Arguments...)>(dlsym(RTLD_NEXT, name))(arguments...);
 }
 
+constexpr const char* kWorkMark = ".~";
+
+bool HasWorkMark(const std::string& path) {
+  const std::size_t last = path.rfind('/');
+  return path.find(kWorkMark, last == std::string::npos ? 0 : last + 1) != std::string::npos;
+}
+
+std::string NameOf(int file) {
+  const std::string link = "/proc/self/fd/" + std::to_string(file);
+  char name[4096];
+  const ssize_t length = readlink(link.c_str(), name, sizeof name);
+  return length > 0 ? std::string(name, length) : std::string();
+}
+
+const char* SubjectOf(const struct stat& status, const std::string& name) {
+  if (S_ISDIR(status.st_mode)) return "folder";
+  if (!S_ISREG(status.st_mode)) return "device";
+  return status.st_nlink == 0 || HasWorkMark(name) ? "work file" : "file";
+}
+
+const char* SubjectOf(int file) {
+  struct stat status {};
+  if (fstat(file, &status) != 0) return "nothing";
+  return SubjectOf(status, NameOf(file));
+}
+
+// A name that a link or rename works on: a name of its own, or a descriptor's, which "/proc/self/fd/N"
+// and an empty name with AT_EMPTY_PATH both stand for.
+const char* SubjectOf(int directory, const char* name) {
+  constexpr std::string_view kOwnDescriptors = "/proc/self/fd/";
+  if (*name == '\0') return SubjectOf(directory);
+  if (std::string_view(name).starts_with(kOwnDescriptors))
+    return SubjectOf(std::atoi(name + kOwnDescriptors.size()));
+  struct stat status {};
+  if (fstatat(directory, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return "nothing";
+  return SubjectOf(status, name);
+}
+
+// What a call works on, found out only when it is the one that goes wrong.
+auto On(int file) {
+  return [file] { return SubjectOf(file); };
+}
+auto On(int directory, const char* name) {
+  return [directory, name] { return SubjectOf(directory, name); };
+}
+
 // The counted call, which fails or kills the program when its number comes up.
-template <class Result, class... Arguments>
-Result Call(const char* name, int error, Arguments... arguments) {
+template <class Result, class Subject, class... Arguments>
+Result Call(const char* name, int error, Subject subject, Arguments... arguments) {
   if (--calls_left != 0) return Next<Result>(name, arguments...);
-  std::fprintf(stderr, "fault in %s\n", name);
+  std::fprintf(stderr, "fault in %s (%s)\n", name, subject());
   if (std::getenv("KV_FAULT_KILLS") != nullptr) std::raise(SIGKILL);
   errno = error;
   return -1;
@@ -129,39 +184,46 @@ int __openat64_2(int directory, const char* path, int flags) {
 
 ssize_t write(int file, const void* bytes, size_t count) {
   if (!IsKeptFile(file)) return Next<ssize_t>("write", file, bytes, count);
-  return Call<ssize_t>("write", ENOSPC, file, bytes, count);
+  return Call<ssize_t>("write", ENOSPC, On(file), file, bytes, count);
 }
 
 ssize_t pwrite(int file, const void* bytes, size_t count, off_t position) {
-  return Call<ssize_t>("pwrite", ENOSPC, file, bytes, count, position);
+  return Call<ssize_t>("pwrite", ENOSPC, On(file), file, bytes, count, position);
 }
 
 ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t position) {
-  return Call<ssize_t>("pwrite64", ENOSPC, file, bytes, count, position);
+  return Call<ssize_t>("pwrite64", ENOSPC, On(file), file, bytes, count, position);
 }
 
-int ftruncate(int file, off_t size) noexcept { return Call<int>("ftruncate", EIO, file, size); }
+int ftruncate(int file, off_t size) noexcept { return Call<int>("ftruncate", EIO, On(file), file, size); }
 
-int ftruncate64(int file, off64_t size) noexcept { return Call<int>("ftruncate64", EIO, file, size); }
+int ftruncate64(int file, off64_t size) noexcept {
+  return Call<int>("ftruncate64", EIO, On(file), file, size);
+}
 
-int fsync(int file) { return Call<int>("fsync", EIO, file); }
+int fsync(int file) { return Call<int>("fsync", EIO, On(file), file); }
 
-int fdatasync(int file) { return Call<int>("fdatasync", EIO, file); }
+int fdatasync(int file) { return Call<int>("fdatasync", EIO, On(file), file); }
 
-int link(const char* from, const char* to) noexcept { return Call<int>("link", ENOSPC, from, to); }
+int link(const char* from, const char* to) noexcept {
+  return Call<int>("link", ENOSPC, On(AT_FDCWD, from), from, to);
+}
 
 int linkat(int from_directory, const char* from, int to_directory, const char* to, int flags) noexcept {
-  return Call<int>("linkat", ENOSPC, from_directory, from, to_directory, to, flags);
+  return Call<int>("linkat", ENOSPC, On(from_directory, from), from_directory, from, to_directory, to, flags);
 }
 
-int rename(const char* from, const char* to) noexcept { return Call<int>("rename", EACCES, from, to); }
+int rename(const char* from, const char* to) noexcept {
+  return Call<int>("rename", EACCES, On(AT_FDCWD, from), from, to);
+}
 
 int renameat(int from_directory, const char* from, int to_directory, const char* to) noexcept {
-  return Call<int>("renameat", EACCES, from_directory, from, to_directory, to);
+  return Call<int>("renameat", EACCES, On(from_directory, from), from_directory, from, to_directory, to);
 }
 
 int renameat2(int from_directory, const char* from, int to_directory, const char* to,
               unsigned flags) noexcept {
-  return Call<int>("renameat2", EACCES, from_directory, from, to_directory, to, flags);
+  return Call<int>("renameat2", EACCES, On(from_directory, from), from_directory, from, to_directory, to,
+                   flags);
 }
 }

@@ -1,4 +1,6 @@
 // Each write, cut, sync, link and rename of a job fails in turn, and the program is killed at each in turn.
+#include <algorithm>
+
 #include "tests/support/rig.h"
 #include "tests/sweeps/scenario.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 // A file that does not exist has no contents.
 using Contents = std::vector<std::optional<std::string>>;
+using FaultPoints = std::vector<std::string>;
 
 struct Trial {
   Contents before;
@@ -28,17 +31,24 @@ Trial Try(const Scenario& scenario, int fault_at, bool kills) {
   return {contents(), RunScripted(launch, scenario.Keys([] { return ' '; })), contents()};
 }
 
-class WriteFaults : public testing::TestWithParam<Scenario> {};
+// The points of a scenario, as its sweep must meet them.
+FaultPoints Expected(const Scenario& scenario) {
+  FaultPoints points = scenario.faults;
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
 
-// The call that the shim made fail, or killed the program at: "pwrite", "renameat". Empty when the run
-// made fewer calls than the count.
-std::string FaultedCall(const std::string& errors) {
+// The point where the shim made the call fail, or killed the program: "fsync (folder)". Empty when the
+// run made fewer calls than the count.
+std::string FaultPoint(const std::string& errors) {
   constexpr std::string_view kMark = "fault in ";
   const std::size_t start = errors.find(kMark);
   if (start == std::string::npos) return {};
   const std::size_t name = start + kMark.size();
   return errors.substr(name, errors.find('\n', name) - name);
 }
+
+class WriteFaults : public testing::TestWithParam<Scenario> {};
 
 TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
   const Scenario& scenario = GetParam();
@@ -49,13 +59,13 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
     ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n"
                                                    << sound.run.output;
 
-  std::set<std::string> met;
   for (const bool kills : {false, true}) {
+    FaultPoints met;
     for (int fault_at = 1;; ++fault_at) {
       const Trial trial = Try(scenario, fault_at, kills);
-      const std::string call = FaultedCall(trial.run.errors);
-      if (call.empty()) break;
-      met.insert(call);
+      const std::string point = FaultPoint(trial.run.errors);
+      if (point.empty()) break;
+      if (met.empty() || met.back() != point) met.push_back(point);
       SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors,
                           Mid(trial.run.output, Length(trial.run.output) - 600)));
       for (std::size_t i = 0; i < scenario.writes.size(); ++i)
@@ -68,8 +78,9 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
       EXPECT_TRUE(scenario.writes.empty() || scenario.success.empty() ||
                   !Contains(trial.run.output, scenario.success));
     }
+    EXPECT_EQ(met, Expected(scenario))
+        << "the points that the sweep " << (kills ? "killed the program at" : "made fail");
   }
-  EXPECT_EQ(met, scenario.faults) << "the calls that the sweep made fail";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()),
