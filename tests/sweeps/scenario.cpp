@@ -20,21 +20,31 @@ const std::string kTapChart = kDataDir + "PMI.TXT";
 const std::string kPadMacros = kDataDir + "PMI.PAD";
 const std::string kCategoryBackup = kFloppyDir + "TMCATNAM.TXT";
 
-using Calls = std::set<std::string>;
+using FaultPoints = std::vector<std::string>;
 
-Calls operator+(Calls calls, const Calls& more) {
-  calls.insert(more.begin(), more.end());
-  return calls;
+FaultPoints operator+(FaultPoints points, const FaultPoints& more) {
+  points.insert(points.end(), more.begin(), more.end());
+  return points;
 }
 
 // Records written in place, and synced before the job goes on.
-const Calls kPatch = {"pwrite", "fsync"};
-// A file written whole in a work file without a name, synced, linked beside the old one and renamed over it.
-const Calls kReplace = {"pwrite", "fsync", "linkat", "renameat"};
-// A printer that is a file, as the sample's is.
-const Calls kPrint = {"write"};
+const FaultPoints kPatch = {"pwrite (file)", "fsync (file)"};
+// The new contents of a file that is replaced, in its work file.
+const FaultPoints kWriteWork = {"pwrite (work file)"};
+// The new contents put in the old file's place: synced, linked beside it where the work file has no name
+// yet, renamed over it, and then the folder synced.
+const FaultPoints kCommit = {"fsync (work file)", "linkat (work file)", "renameat (work file)",
+                             "fsync (folder)"};
+// A file written whole and put in the old one's place.
+const FaultPoints kReplace = kWriteWork + kCommit;
+// A file that the job has made moved over another: synced first, and the folder that it is moved to synced
+// after.
+const FaultPoints kMove = {"fsync (file)", "renameat (file)", "fsync (folder)"};
+// A printer that is a file, as the sample's is. A report reaches it in large pieces, so one that is no
+// longer than the sample's goes out at once when it is closed.
+const FaultPoints kPrint = {"write (file)"};
 // Work files of the job's own, which it neither syncs nor keeps.
-const Calls kWorkFiles = {"pwrite"};
+const FaultPoints kWorkFiles = {"pwrite (file)"};
 
 auto Without(const std::string& path) {
   return [path](const Installation& installation) { installation.Remove(path); };
@@ -55,18 +65,24 @@ std::vector<Scenario> SystemJobs() {
        .keys = "|aAcme\r\t|e|\t|\t|q",
        .reads = {kConfigFile, kSysInfoFile, kPrinterFile},
        .writes = {kSysInfoFile},
-       .faults = kPatch + kPrint},
+       // The test page goes out as it is asked for; the record is saved when the editor is left.
+       .faults = kPrint + kPatch},
       {.name = "SysEditPrinters",
        .program = "sysedit",
        .keys = "|\t|d|sa|iNew\rcqq|q",
        .reads = {kPrinterFile},
-       .faults = kPatch},
+       // The record is saved before the printers' menu. Leaving the menu saves the printer and then the
+       // header that counts it, which so never counts one that is not on the disk. Leaving the editor saves
+       // the record again.
+       .faults = kPatch + kPatch + kPatch + kPatch},
       {.name = "SysEditLines",
        .program = "sysedit",
        .keys = "|x|eEdited\rp|q|q",
        .reads = {kConfigFile},
        .writes = {kConfigFile},
-       .faults = kReplace + kPrint},
+       // The lines are printed while they are edited and saved when the line editor is left, and the record
+       // is saved when the record editor is.
+       .faults = kPrint + kReplace + kPatch},
       {.name = "SysEditNewRecord",
        .program = "sysedit",
        .keys = "y\r",
@@ -85,14 +101,16 @@ std::vector<Scenario> SystemJobs() {
        .program = "ssrestor",
        .keys = "|1\ry|",
        .writes = {kMasterSheet},
-       .faults = {"fsync", "renameat"},
+       .faults = kMove,
        .success = "Ok, you now have your old spreadsheet back."},
       {.name = "SsRestorUnzip",
        .program = "ssrestor",
        .keys = "|3\r|2\r1\r|",
        .reads = {kConfigFile, kSysInfoFile, kFloppyDir + "SS.TXT", kFloppyDir + "PUBLIC.ZIP"},
        .writes = {kMasterSheet},
-       .faults = kReplace,
+       // The archive is copied into TMP, the unzipped worksheet moved beside the copy, and the worksheet
+       // copied over the master.
+       .faults = kReplace + kMove + kReplace,
        .success = "has been transferred"},
       {.name = "DigSetupButton",
        .program = "digsetup",
@@ -104,6 +122,10 @@ std::vector<Scenario> SystemJobs() {
 }
 
 std::vector<Scenario> TableJobs() {
+  // A copy of TABPACK's new map, written and synced beside the old one before any body moves.
+  const FaultPoints staged_map = kWriteWork + FaultPoints{"fsync (work file)"};
+  // The bodies moved, and the body file cut and synced.
+  const FaultPoints packed_bodies = {"pwrite (file)", "ftruncate (file)", "fsync (file)"};
   return {
       {.name = "DiscList",
        .program = "disclist",
@@ -117,7 +139,9 @@ std::vector<Scenario> TableJobs() {
        .keys = "|y|m|\r",
        .reads = {kConfigFile, kSysInfoFile, kCategoryFile, kMasterMap, kMasterBody},
        .writes = {kMasterMap},
-       .faults = kReplace + Calls{"ftruncate"},
+       // The new map is made in TMP and its records are written there, before its copy is staged. Only once
+       // the bodies are packed does the copy take the old map's place.
+       .faults = kReplace + kPatch + staged_map + packed_bodies + kCommit,
        .success = "Compressing completed."},
       {.name = "TabCheck",
        .program = "tabcheck",
@@ -153,13 +177,17 @@ std::vector<Scenario> TakeOffJobs() {
        .program = "asmlist",
        .keys = "|a|ma|",
        .reads = {kSysInfoFile, kMasterLibraryFile, kItemDataFile, kWindowTextFile},
-       .faults = kPrint + kWorkFiles,
+       // Each assembly is extracted into the temporary bid before its lines are printed, and the report
+       // reaches the printer when it is closed.
+       .faults = kWorkFiles + kPrint,
        .success = "Printing assembly: "},
       {.name = "AsmListAuditBid",
        .program = "asmlist",
        .keys = "|a|bj|",
        .reads = {kItemFile, kBidLibraryFile},
-       .faults = kPrint + kWorkFiles,
+       // Each assembly is extracted into the temporary bid before its lines are printed, and the report
+       // reaches the printer when it is closed.
+       .faults = kWorkFiles + kPrint,
        .success = "Printing assembly: "},
       {.name = "ItemEditPrint",
        .program = "itemedit",
@@ -179,14 +207,16 @@ std::vector<Scenario> TakeOffJobs() {
        .keys = "|y|",
        .reads = {kConfigFile, kSysInfoFile, kItemFile},
        .writes = {kItemFile},
-       .faults = kReplace,
+       // The lines that are kept are written in TMP, and copied over the item file.
+       .faults = kWorkFiles + kReplace,
        .success = "stripped."},
       {.name = "FileExam",
        .program = "fileexam",
        .keys = "|c\r|ni0 30\r1rq9\r\rqys0 9\rqym0 9\rqyu0 9\rqyb0 9\r1r\rqn",
        .reads = {kItemFile, kSystemDataFile, kMiscFile, kMultiplierFile, kBidDirectoryFile},
        .writes = {kItemFile},
-       .faults = kPatch},
+       // Each revision is saved as it is made: an item line, and a bid's entry as it was.
+       .faults = kPatch + kPatch},
   };
 }
 
@@ -227,13 +257,16 @@ std::vector<Scenario> CustomizingJobs() {
        .keys = "|a|y110\r|n|y7\r|y|\r|s|\r|q",
        .reads = {kItemDataFile},
        .writes = {kItemDataFile},
-       .faults = kReplace},
+       // The item data is copied into TMP; an item's change is written in a file of its own and copied over
+       // that copy; saving copies it back.
+       .faults = kReplace + kWorkFiles + kReplace + kReplace},
       {.name = "CustomizCategories",
        .program = "customiz",
        .keys = "|c|yNew\r|\033|s|\r|q",
        .reads = {kCategoryFile},
        .writes = {kCategoryFile},
-       .faults = kReplace,
+       // The edited labels are written in a work copy in TMP, which is copied over the labels.
+       .faults = kReplace + kReplace,
        .success = "Changes saved."},
       {.name = "CustomizLabels",
        .program = "customiz",

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,10 @@ struct Scenario {
   std::vector<std::string> reads{};
   std::vector<std::string> writes{};
 
-  // The calls that the job makes to change files or print, by the names that the fault shim gives them:
-  // its sweep must make each of them fail, and none besides.
-  std::set<std::string> faults{};
+  // The calls that the job makes to change files or print, in the order that it makes them, each by the
+  // fault point that the shim names, "fsync (folder)": its sweep must make each of them fail in turn, and
+  // none besides. A point that comes again at once, as a large file's writes do, may stand once.
+  std::vector<std::string> faults{};
 
   // What the program says once the job is done, if anything.
   std::string success{};

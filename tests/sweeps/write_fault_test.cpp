@@ -1,4 +1,9 @@
-// Each write, cut, sync, link and rename of a job fails in turn, and the program is killed at each in turn.
+// Each write, cut, sync, link and rename of a job fails in turn, and the program is killed at each in turn:
+// once where the file system makes work files without a name, and once where it cannot.
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
 #include "tests/support/rig.h"
 #include "tests/sweeps/scenario.h"
 
@@ -7,14 +12,30 @@ namespace {
 
 // A file that does not exist has no contents.
 using Contents = std::vector<std::optional<std::string>>;
+using FaultPoints = std::vector<std::string>;
+
+// Whether the file system makes work files without a name, or the replacement must name its own.
+enum class WorkFiles { Unnamed, Named };
+
+void PrintTo(WorkFiles work_files, std::ostream* stream) {
+  *stream << (work_files == WorkFiles::Named ? "named work files" : "unnamed work files");
+}
 
 struct Trial {
   Contents before;
   ScriptedRun run;
   Contents after;
+  std::vector<std::string> left;  // the work files that the run leaves
 };
 
-Trial Try(const Scenario& scenario, int fault_at, bool kills) {
+std::vector<std::string> WorkFilesIn(const std::filesystem::path& root) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (Contains(entry.path().filename().string(), ".~")) found.push_back(entry.path().string());
+  return found;
+}
+
+Trial Try(const Scenario& scenario, WorkFiles work_files, int fault_at, bool kills) {
   const TempInstallation disk(sample::WriteSample);
   const auto contents = [&] {
     Contents files;
@@ -25,14 +46,24 @@ Trial Try(const Scenario& scenario, int fault_at, bool kills) {
   Launch launch =
       scenario.SetUp(disk).With("LD_PRELOAD", KV_FAULT_SHIM).With("KV_FAULT_AT", IntToStr(fault_at));
   if (kills) launch = launch.With("KV_FAULT_KILLS", "1");
-  return {contents(), RunScripted(launch, scenario.Keys([] { return ' '; })), contents()};
+  if (work_files == WorkFiles::Named) launch = launch.With("KV_REFUSE_TMPFILE", "1");
+  const Contents before = contents();
+  ScriptedRun run = RunScripted(launch, scenario.Keys([] { return ' '; }));
+  return {before, std::move(run), contents(), WorkFilesIn(disk.Root())};
 }
 
-class WriteFaults : public testing::TestWithParam<Scenario> {};
+// The points of a scenario, as its sweep must meet them. A work file that has a name from the start is
+// renamed over the old file as it is, never linked.
+FaultPoints Expected(const Scenario& scenario, WorkFiles work_files) {
+  FaultPoints points = scenario.faults;
+  if (work_files == WorkFiles::Named) std::erase(points, "linkat (work file)");
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
 
-// The call that the shim made fail, or killed the program at: "pwrite", "renameat". Empty when the run
-// made fewer calls than the count.
-std::string FaultedCall(const std::string& errors) {
+// The point where the shim made the call fail, or killed the program: "fsync (folder)". Empty when the
+// run made fewer calls than the count.
+std::string FaultPoint(const std::string& errors) {
   constexpr std::string_view kMark = "fault in ";
   const std::size_t start = errors.find(kMark);
   if (start == std::string::npos) return {};
@@ -40,22 +71,25 @@ std::string FaultedCall(const std::string& errors) {
   return errors.substr(name, errors.find('\n', name) - name);
 }
 
+class WriteFaults : public testing::TestWithParam<std::tuple<Scenario, WorkFiles>> {};
+
 TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
-  const Scenario& scenario = GetParam();
-  const Trial sound = Try(scenario, 0, false);
+  const auto& [scenario, work_files] = GetParam();
+  const Trial sound = Try(scenario, work_files, 0, false);
   ASSERT_EQ(sound.run.exit_code, 0) << sound.run.errors << sound.run.output;
   ASSERT_THAT(sound.run.output, HasSubstr(scenario.success));
   for (std::size_t i = 0; i < scenario.writes.size(); ++i)
     ASSERT_TRUE(sound.after[i] != sound.before[i]) << scenario.writes[i] << " was not changed:\n"
                                                    << sound.run.output;
+  EXPECT_THAT(sound.left, testing::IsEmpty());
 
-  std::set<std::string> met;
   for (const bool kills : {false, true}) {
+    FaultPoints met;
     for (int fault_at = 1;; ++fault_at) {
-      const Trial trial = Try(scenario, fault_at, kills);
-      const std::string call = FaultedCall(trial.run.errors);
-      if (call.empty()) break;
-      met.insert(call);
+      const Trial trial = Try(scenario, work_files, fault_at, kills);
+      const std::string point = FaultPoint(trial.run.errors);
+      if (point.empty()) break;
+      if (met.empty() || met.back() != point) met.push_back(point);
       SCOPED_TRACE(Concat("call ", fault_at, ": ", trial.run.errors,
                           Mid(trial.run.output, Length(trial.run.output) - 600)));
       for (std::size_t i = 0; i < scenario.writes.size(); ++i)
@@ -67,13 +101,22 @@ TEST_P(WriteFaults, LeaveFilesWholeAndAreNeverCalledSuccess) {
       // A job that changes no file may say how far it got before it fails.
       EXPECT_TRUE(scenario.writes.empty() || scenario.success.empty() ||
                   !Contains(trial.run.output, scenario.success));
+      EXPECT_THAT(trial.left, testing::IsEmpty()) << "a failed replacement leaves its work file";
     }
+    EXPECT_EQ(met, Expected(scenario, work_files))
+        << "the points that the sweep " << (kills ? "killed the program at" : "made fail");
   }
-  EXPECT_EQ(met, scenario.faults) << "the calls that the sweep made fail";
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Scenarios()),
-                         testing::PrintToStringParamName());
+std::string SweepName(const testing::TestParamInfo<std::tuple<Scenario, WorkFiles>>& info) {
+  const auto& [scenario, work_files] = info.param;
+  return work_files == WorkFiles::Named ? scenario.name + "_WithoutTmpFile" : scenario.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults,
+                         testing::Combine(testing::ValuesIn(Scenarios()),
+                                          testing::Values(WorkFiles::Unnamed, WorkFiles::Named)),
+                         SweepName);
 
 }  // namespace
 }  // namespace kv::test
