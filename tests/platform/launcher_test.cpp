@@ -1,5 +1,7 @@
 #include "platform/launcher.h"
 
+#include <fcntl.h>
+
 #include <fstream>
 
 #include "tests/support/racing.h"
@@ -62,6 +64,30 @@ TEST(HostLauncher, StartsAChildWhereItsFolderAndFilesAreWhateverIsSwappedInMeanw
   }
   std::ranges::sort(expected);
   EXPECT_EQ(Tree(drive / "TMP"), expected);
+}
+
+TEST(HostLauncher, HandsAChildNothingThatThisProgramInherited) {
+  Rig rig;
+  const fs::path outside = rig.disk.Root() / "outside";
+  std::ofstream(outside) << "secret\n";
+  // As a shell leaves descriptors open for the program that it starts: one below those that the child is
+  // handed, and one above.
+  const Descriptor below(open(outside.c_str(), O_RDONLY));
+  const Descriptor above(dup2(below.Get(), 42));
+  ASSERT_EQ(above.Get(), 42);
+  rig.disk.Write(R"(C:\TOOLS\SHOW)",
+                 "#!/bin/sh\nfor fd in $1 42; do [ -e /proc/self/fd/$fd ] && cat /proc/self/fd/$fd; done\n"
+                 "cat \"$2\"\n");
+  fs::permissions(rig.disk.HostPath(R"(C:\TOOLS\SHOW)"), fs::perms::owner_all);
+  rig.disk.Write(R"(C:\TMP\ZIP.OUT)", "archive\n");
+
+  HostLauncher launcher(rig.environment, rig.drives, rig.terminal, rig.events);
+  const auto child = Checked(launcher.Start({.program = R"(C:\TOOLS\SHOW)",
+                                             .options = {std::to_string(below.Get())},
+                                             .paths = {R"(C:\TMP\ZIP.OUT)"}}));
+  while (!child->ExitCode()) rig.events.Wait();
+  EXPECT_EQ(child->ExitCode(), 0);
+  EXPECT_EQ(child->TakeOutput(), "archive\r\n");
 }
 
 }  // namespace
