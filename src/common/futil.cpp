@@ -186,10 +186,15 @@ bool Futil::HoldsData(std::string_view directory) {
 }
 
 bool Futil::HoldsData(const Folder& folder) {
-  return std::ranges::any_of(sysdata_.DataDirectories(), [&](const std::string& data) {
-    const Io<FileId> id = files_.Identity(data);
-    return id && *id == folder.Identity();
-  });
+  const std::vector<FileId> data = DataIdentities();
+  return std::ranges::find(data, folder.Identity()) != data.end();
+}
+
+std::vector<FileId> Futil::DataIdentities() {
+  std::vector<FileId> identities;
+  for (const std::string& data : sysdata_.DataDirectories())
+    if (const Io<FileId> id = files_.Identity(data)) identities.push_back(*id);
+  return identities;
 }
 
 void Futil::RemoveFiles(std::string_view directory, std::string_view pattern,
@@ -205,6 +210,12 @@ void Futil::EmptyDir(std::string_view directory) {
   AttributeSet plain_files;
   for (const int attribute : {0, 2, 4, Attribute::Archive}) plain_files.set(attribute);
   RemoveFiles(directory, "*.*", plain_files);
+}
+
+Io<> Futil::RemovePrivateFolder(PrivateFolder& folder) {
+  std::vector<FileId> spared = DataIdentities();
+  if (const Io<FileId> root = files_.Identity("C:\\")) spared.push_back(*root);
+  return folder.Remove(spared);
 }
 
 // Each entry is judged and erased in the folder held, by the name that it has there.

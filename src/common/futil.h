@@ -67,11 +67,17 @@ class Futil {
   // Erases the plain files of a work directory.
   void EmptyDir(std::string_view directory);
 
+  // Erases a folder that the run made for itself, with all that it holds. As RemoveFiles never erases the
+  // root of drive C or a directory of the user's data, one of them that is found in it stays, and so does the
+  // folder. Fails where anything stays.
+  Io<> RemovePrivateFolder(PrivateFolder& folder);
+
  private:
   Result<> RefuseCopyOntoItself(std::string_view source, std::string_view target);
   Result<std::size_t> PlanCopy(std::int64_t size, std::string_view source, std::string_view target);
   void RemoveFrom(Folder& folder, const std::string& path, std::string_view pattern,
                   const AttributeSet& attributes);
+  std::vector<FileId> DataIdentities();
 
   FileSystem& files_;
   FatalAndMemory& memory_;

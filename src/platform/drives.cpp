@@ -1,7 +1,6 @@
 #include "platform/drives.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -15,11 +14,6 @@ namespace kv {
 namespace {
 
 constexpr char kStartDrive = 'C';
-
-bool IsDirectory(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 bool IsLegalName(std::string_view name) {
   return std::ranges::none_of(name, [](char byte) {
@@ -40,16 +34,6 @@ std::vector<std::string> NamesAlong(std::string_view path) {
     }
   }
   return names;
-}
-
-// The host path of an upper-case name in a directory, in the spelling that the directory has for it.
-std::string Locate(const std::string& directory, const std::string& name) {
-  std::string capitals = directory + '/' + ToUtf8(name);
-  if (struct stat status{}; lstat(capitals.c_str(), &status) == 0) return capitals;
-  if (const auto spellings = HostNames(directory))
-    for (const std::string& spelling : *spellings)
-      if (Spells(spelling, name)) return (directory + '/').append(spelling);
-  return capitals;
 }
 
 // The root's own path may be a link: the drive is wherever it leads when the drive is first used.
@@ -82,7 +66,7 @@ Io<Drives::Route> Drives::RouteOf(std::string_view dos_path) const {
   const auto root = roots_.find(letter);
   if (root == roots_.end()) return IoError::NotReady;
 
-  Route route{letter, &root->second.path, NamesAlong(dos_path)};
+  Route route{letter, NamesAlong(dos_path)};
   if (!route.names.empty() && DeviceNamed(route.names.back())) return IoError::AccessDenied;  // "PRN\."
   if (!std::ranges::all_of(route.names, IsLegalName)) return IoError::PathNotFound;
   return route;
@@ -104,18 +88,6 @@ Io<const ConfinedWalk*> Drives::StartOf(const Route& route, std::size_t& walked)
   if (!root.walk) root.walk = OpenRoot(root.path);
   if (!root.walk) return IoError::NotReady;
   return &*root.walk;
-}
-
-Io<std::string> Drives::HostPath(std::string_view dos_path) const {
-  const Io<Route> route = RouteOf(dos_path);
-  if (!route) return route.Error();
-  if (!IsDirectory(*route->root)) return IoError::NotReady;
-  std::string path = *route->root;
-  for (const std::string& name : route->names) {
-    path = Locate(path, name);
-    if (&name != &route->names.back() && !IsDirectory(path)) return IoError::PathNotFound;
-  }
-  return path;
 }
 
 Io<Place> Drives::Reach(std::string_view dos_path, LastLink last) const {

@@ -23,14 +23,10 @@ class Drives {
   Drives(const Drives&) = delete;
   Drives& operator=(const Drives&) = delete;
 
-  // The absolute host path, for finding a program to run: symbolic links along it lead wherever they lead.
-  // Names match without regard to case; the last need not exist, and is then in upper case. ".." stops at
-  // the drive's root.
-  Io<std::string> HostPath(std::string_view dos_path) const;
-
-  // The place of a DOS path, as HostPath finds it, but with every symbolic link followed by hand and the
-  // place required to lie beneath the real path of its drive's root. A path that leads outside, or a link
-  // to nothing that a new file would be created through, is access denied.
+  // The place of a DOS path, with every symbolic link followed by hand and the place required to lie beneath
+  // the real path of its drive's root. Names match without regard to case; the last need not exist, and is
+  // then in upper case. ".." stops at the drive's root. A path that leads outside, or a link to nothing that
+  // a new file would be created through, is access denied.
   Io<Place> Reach(std::string_view dos_path, LastLink last = LastLink::Follow) const;
 
   // The place of a DOS path as Reach finds it where the last name is spelled in capitals and is no link,
@@ -70,10 +66,9 @@ class Drives {
     std::string path;
     std::optional<ConfinedWalk> walk;  // standing in the root, once it was found
   };
-  // A drive's letter and root, and the names from the root, in upper case, with "." and ".." worked out.
+  // A drive's letter, and the names from its root, in upper case, with "." and ".." worked out.
   struct Route {
     char letter;
-    const std::string* root;
     std::vector<std::string> names;
   };
   Io<Route> RouteOf(std::string_view dos_path) const;

@@ -92,6 +92,23 @@ class Folder {
   virtual Io<> RemoveDirectory(const DirEntry& entry) = 0;
 };
 
+// A directory that a run makes for itself alone, which only this user may enter. It is held from the moment
+// it is made until it is gone: while it is held, every path inside it leads from it, whatever is swapped in
+// for its name meanwhile.
+class PrivateFolder {
+ public:
+  virtual ~PrivateFolder() = default;
+
+  // Its DOS path, ending in "\".
+  virtual const std::string& Path() const = 0;
+
+  // Erases all that it holds: a file whatever its mode, a link as the link, and each directory in it with all
+  // that it holds, entered only where it stands as a directory and never through a link. Then removes the
+  // directory itself, where its name still stands for it. A directory among those spared is never emptied,
+  // wherever it is met, and what holds it stays.
+  virtual Io<> Remove(std::span<const FileId> spared) = 0;
+};
+
 // Device names are refused by every operation here.
 class FileSystem {
  public:
@@ -111,11 +128,9 @@ class FileSystem {
 
   // Erasing a symbolic link leaves what it points to.
   virtual Io<> Erase(std::string_view path) = 0;
-  virtual Io<> RemoveDirectory(std::string_view path) = 0;
 
-  // Makes a directory in the given one, under a name that no other has, which only this user may enter.
-  // Gives its DOS path, ending in "\".
-  virtual Io<std::string> MakePrivateDirectory(std::string_view directory) = 0;
+  // Makes a private folder in the given directory, under a name that no other has.
+  virtual Io<std::unique_ptr<PrivateFolder>> MakePrivateFolder(std::string_view directory) = 0;
 
   // Syncs the source and puts it in the target's place in one step. It keeps its own permissions and owner,
   // unless it is the user's own and has no other name, when it takes the target's as a replacement would.

@@ -10,6 +10,7 @@
 #include "platform/dos_permissions.h"
 #include "platform/host_file.h"
 #include "platform/host_folder.h"
+#include "platform/private_folder.h"
 #include "platform/replacement.h"
 
 namespace kv {
@@ -113,26 +114,8 @@ Io<> HostFiles::Erase(std::string_view path) {
   return EraseEntry(*place);
 }
 
-Io<> HostFiles::RemoveDirectory(std::string_view path) {
-  const Io<Place> place = drives_.Reach(path, LastLink::Keep);
-  if (!place) return place.Error();
-  return OutcomeOf(unlinkat(place->directory->Get(), place->name.c_str(), AT_REMOVEDIR));
-}
-
-// The directory is made by this run under a name that it alone picked, so nothing can have stood in its way.
-Io<std::string> HostFiles::MakePrivateDirectory(std::string_view directory) {
-  const Io<Place> place = drives_.Reach(directory);
-  if (!place) return place.Error();
-  const Descriptor parent = HoldDirectoryAt(*place->directory, place->name);
-  if (!parent) return LastError();
-  std::string path(directory);
-  if (!path.ends_with('\\') && !path.ends_with('/')) path += '\\';
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = RandomName();
-    if (mkdirat(parent.Get(), name.c_str(), S_IRWXU) == 0) return path.append(name).append(1, '\\');
-    if (errno != EEXIST) return LastError();
-  }
-  return IoError::AccessDenied;
+Io<std::unique_ptr<PrivateFolder>> HostFiles::MakePrivateFolder(std::string_view directory) {
+  return kv::MakePrivateFolder(drives_, directory);
 }
 
 // A source that is a link is moved as the link, once it is known to lead to a file on the drive; what it

@@ -20,8 +20,7 @@ class HostFiles : public FileSystem {
   Io<FileId> Identity(std::string_view path) override;
   bool IsPlainFile(std::string_view path) override;
   Io<> Erase(std::string_view path) override;
-  Io<> RemoveDirectory(std::string_view path) override;
-  Io<std::string> MakePrivateDirectory(std::string_view directory) override;
+  Io<std::unique_ptr<PrivateFolder>> MakePrivateFolder(std::string_view directory) override;
   Io<> Rename(std::string_view source, std::string_view target) override;
   Io<std::int64_t> FreeSpace(std::string_view path) override;
   bool SameFile(std::string_view first, std::string_view second) override;

@@ -22,18 +22,23 @@ struct Program {
   bool script;       // which its interpreter reads through the descriptor, after the exec
 };
 
+// The program's directory is reached by the walk and held. Its own name there may be a link, which the
+// installation made and which leads wherever it stands; it is opened once, and what is opened is what runs.
 // A DOS program that came along with the data may well be marked executable, but cannot run here.
-Io<Program> OpenExecutable(Io<std::string> path) {
-  if (!path) return path.Error();
-  Descriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+Io<Program> OpenExecutable(Io<Place> place) {
+  if (!place) return place.Error();
+  Descriptor file(openat(place->directory->Get(), place->name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0) return LastError();
+  if (!S_ISREG(status.st_mode)) return IoError::AccessDenied;
   std::array<char, 2> header{};
-  const ssize_t count = file ? read(file.Get(), header.data(), header.size()) : -1;
+  const ssize_t count = read(file.Get(), header.data(), header.size());
   if (count < 0) return LastError();
   if (count < std::ssize(header)) return IoError::ReadFault;
   if (header == std::array{'M', 'Z'}) return IoError::BadFormat;
   if (access(DescriptorPath(file.Get()).c_str(), X_OK) != 0) return LastError();
   const bool script = header == std::array{'#', '!'};
-  return Program{std::move(file), *std::move(path), script};
+  return Program{std::move(file), std::move(place->host_path), script};
 }
 
 // What a place holds, opened for paths only. A link swapped in since the place was reached is refused.
@@ -48,10 +53,10 @@ Io<Descriptor> Hold(Io<Place> place, mode_t type) {
 }
 
 Io<Program> FindProgram(const Drives& drives, std::string_view program) {
-  Io<Program> named = OpenExecutable(drives.HostPath(program));
+  Io<Program> named = OpenExecutable(drives.Reach(program, LastLink::Keep));
   if (named || !IntlUpcase(program).ends_with(kProgramExtension)) return named;
   program.remove_suffix(kProgramExtension.size());
-  Io<Program> bare = OpenExecutable(drives.HostPath(program));
+  Io<Program> bare = OpenExecutable(drives.Reach(program, LastLink::Keep));
   if (bare || bare.Error() != IoError::FileNotFound) return bare;
   return named;
 }

@@ -19,13 +19,14 @@ namespace kv {
 // it, behind the options, as /proc/self/fd/N of a descriptor that it inherits.
 struct ChildCommand {
   std::string program;
-  std::vector<std::string> options;
-  std::vector<std::string> paths;  // DOS paths
-  std::string directory{};         // the DOS path of its current directory; empty for this program's
+  std::vector<std::string> options{};
+  std::vector<std::string> paths{};  // DOS paths
+  std::string directory{};           // the DOS path of its current directory; empty for this program's
 };
 
 // A program is named by a DOS path. NAME.EXE is the executable file of that name, or else NAME beside it.
-// It is found through links as they stand, and then opened once: what is checked is what runs.
+// Its directory is reached by the walk from the held drive, and its own name there is followed as the link
+// that it may be stands; it is then opened once: what is checked is what runs.
 class Launcher {
  public:
   virtual ~Launcher() = default;

@@ -5,11 +5,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/descriptor.h"
 
 namespace kv {
+namespace {
+
+// Whatever this program inherited and did not mark close-on-exec would pass to the child too. It keeps only
+// what it is handed, and the program, which must stay open until the exec has read it.
+void CloseTheRest(posix_spawn_file_actions_t& files, const SpawnSetup& setup) {
+  std::vector<int> handed = setup.kept;
+  handed.push_back(setup.program);
+  std::ranges::sort(handed);
+  int next = STDERR_FILENO + 1;
+  for (const int number : handed) {
+    for (; next < number; ++next) posix_spawn_file_actions_addclose(&files, next);
+    next = std::max(next, number + 1);
+  }
+  posix_spawn_file_actions_addclosefrom_np(&files, next);
+}
+
+}  // namespace
 
 Io<int> Spawn(std::vector<std::string> arguments, const SpawnSetup& setup) {
   posix_spawn_file_actions_t files;
@@ -26,6 +44,7 @@ Io<int> Spawn(std::vector<std::string> arguments, const SpawnSetup& setup) {
   // A descriptor put on its own number loses its close-on-exec in the new process, and only there.
   for (const int kept : setup.kept) posix_spawn_file_actions_adddup2(&files, kept, kept);
   if (setup.directory >= 0) posix_spawn_file_actions_addfchdir_np(&files, setup.directory);
+  CloseTheRest(files, setup);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);

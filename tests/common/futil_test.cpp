@@ -104,5 +104,37 @@ TEST_F(FutilTest, RefusesToEmptyTheRootOrTheUsersDataEvenAfterCtrlA) {
   EXPECT_TRUE(disk.Exists(R"(C:\AUTOEXEC.BAT)"));
 }
 
+// What an unzip stopped halfway may leave: a file that it has made read-only, a link to what the run must
+// not touch, a directory of its own. All of it goes, and the folder with it; only a directory of the user's
+// data that was moved into it stays, and with it the folder.
+TEST_F(FutilTest, ErasesAPrivateFolderWhollyButForTheUsersData) {
+  disk.Write(R"(C:\KEEP\X)", "kept");
+  const fs::path outside = disk.Root() / "outside";
+  fs::create_directory(outside);
+  const fs::path tmp = disk.HostPath(sample::kTmpDir);
+  Run("", [&](Services& s) {
+    const auto folder = Checked(s.files.MakePrivateFolder(sample::kTmpDir));
+    const fs::path made = disk.HostPath(folder->Path());
+    disk.Write(folder->Path() + R"(UNZIP1\PART)", "part");
+    disk.MakeReadOnly(folder->Path() + R"(UNZIP1\PART)");
+    fs::create_directory_symlink(disk.HostPath(R"(C:\KEEP)"), made / "KEEP");
+    fs::create_directory_symlink(outside, made / "UNZIP1" / "OUT");
+    EXPECT_EQ(IOCheck(s.futil.RemovePrivateFolder(*folder)), 0);
+  });
+  EXPECT_THAT(*HostNames(tmp), ElementsAre());
+  EXPECT_TRUE(disk.Exists(R"(C:\KEEP\X)"));
+  EXPECT_TRUE(fs::exists(outside));
+
+  disk.Write(sample::kBidDir + "TO0042.ITM", "bid");
+  Run("", [&](Services& s) {
+    const auto folder = Checked(s.files.MakePrivateFolder(sample::kTmpDir));
+    const fs::path bids = disk.HostPath(R"(C:\XB\BIDS)");
+    fs::rename(bids / "42", disk.HostPath(folder->Path()) / "42");
+    fs::create_directory_symlink(disk.HostPath(folder->Path()) / "42", bids / "42");
+    EXPECT_EQ(IOCheck(s.futil.RemovePrivateFolder(*folder)), 5);
+  });
+  EXPECT_EQ(disk.Read(sample::kBidDir + "TO0042.ITM"), "bid");
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -24,7 +24,7 @@ TEST(Drives, MatchesNamesWithoutCaseAndNeverLeavesTheDrive) {
             "C/bids/CAFÄ"},
            {"a:x", "A/X"},
        })
-    EXPECT_EQ(*rig.drives.HostPath(path), rig.disk.Root() / host) << path;
+    EXPECT_EQ(rig.drives.Reach(path)->host_path, rig.disk.Root() / host) << path;
 }
 
 TEST(HostFiles, FailsWithDosResults) {

@@ -221,7 +221,8 @@ TEST_F(AsmList, TheAuditTrailTakesOutAnAssemblyBeforeNamingIt) {
   std::vector<std::string> rows;
   for (int row = 0; row < ShadowScreen::kRows; ++row) rows.push_back(Row(row));
   EXPECT_THAT(rows, testing::Contains("Printing assembly: Riser (A1   )"));
-  EXPECT_THAT(rows, Not(testing::Contains(HasSubstr("B2"))));
+  // Named, it is padded: a run-time error's address may hold the same two characters.
+  for (const char* naming : {"B2 ", "Basin"}) EXPECT_THAT(rows, Not(testing::Contains(HasSubstr(naming))));
 }
 
 TEST_F(AsmList, PrintsNothingWhenLeftOrRefused) {

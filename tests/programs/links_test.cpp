@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include "programs/customiz/customiz.h"
 #include "programs/ssrestor/ssrestor.h"
@@ -149,6 +157,83 @@ TEST(Links, SwappedInWhileTheUnzipRunsLeadItNowhere) {
     }
   }
   EXPECT_EQ(Tree(outside), untouched);
+}
+
+// Swaps each directory that appears in TMP under a name of eight capitals and digits, as those that a run
+// makes for itself are named, as soon as it is seen, for a link to the data directory, which stays on the
+// drive, or for an empty directory of its own, by turns.
+class Usurper {
+ public:
+  explicit Usurper(const fs::path& tmp)
+      : tmp_(open(tmp.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), thread_([this] {
+          while (!done_)
+            for (const std::string& name : *HostNames(tmp_)) Usurp(name);
+        }) {}
+  ~Usurper() { Stop(); }
+  Usurper(const Usurper&) = delete;
+  Usurper& operator=(const Usurper&) = delete;
+
+  void Stop() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  // Once it has stopped: how many it swapped, and the directories that it put in place of a run's, by name,
+  // each with its inode.
+  int Usurped() const { return usurped_; }
+  const std::map<std::string, ino_t>& Own() const { return own_; }
+
+ private:
+  void Usurp(const std::string& name) {
+    struct stat status {};
+    if (name.size() != 8 ||
+        !std::ranges::all_of(name, [](char c) { return ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9'); }) ||
+        own_.contains(name) || fstatat(tmp_.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(status.st_mode))
+      return;
+    const std::string usurper = Concat("usurper", usurped_);
+    const bool link = usurped_ % 2 == 0;
+    if (link ? symlinkat("../DATA", tmp_.Get(), usurper.c_str()) != 0
+             : mkdirat(tmp_.Get(), usurper.c_str(), 0755) != 0 ||
+                   fstatat(tmp_.Get(), usurper.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+      return;
+    ++usurped_;
+    if (renameat2(tmp_.Get(), usurper.c_str(), tmp_.Get(), name.c_str(), RENAME_EXCHANGE) == 0 && !link)
+      own_[name] = status.st_ino;
+  }
+
+  Descriptor tmp_;
+  int usurped_ = 0;
+  std::map<std::string, ino_t> own_;
+  std::atomic<bool> done_ = false;
+  std::thread thread_;  // last, so that it starts once the rest is set
+};
+
+// Each time SSRESTOR unzips, the directory that it has just made for the unzip is swapped for a link to the
+// data directory, or for a directory that is not the run's. Whether the run then stops or goes on, nothing
+// in the data directory is written or erased, and the directory put in place of the run's is never removed.
+TEST(Links, TheUnzipsOwnDirectorySwappedOnceMadeIsStillTheOneUsed) {
+  Rig rig(WriteSample);
+  WriteSpreadsheets(rig.disk);
+  // As a sample may hold more than its worksheet.
+  rig.disk.Write(kUnzipProgram,
+                 "#!/bin/sh\nprintf sheet >\"$3/PUBLIC.WK1\" && printf notes >\"$3/README.TXT\"\n");
+  const fs::path data = rig.disk.HostPath(kDataDir);
+  const fs::path tmp = rig.disk.HostPath(kTmpDir);
+  const std::vector<std::string> before = Tree(data);
+  const Launch ssrestor = Launch::Of(rig.disk, "ssrestor");
+  Usurper usurper(tmp);
+  for (int run = 0; run < 200; ++run) {
+    const ScriptedRun ran = RunScripted(ssrestor, "3\r2\r2\r ");
+    EXPECT_EQ(ran.exit_code, 0) << ran.output;
+    ASSERT_TRUE(Tree(data) == before) << "the data were changed in run " << run;
+  }
+  usurper.Stop();
+  EXPECT_GT(usurper.Usurped(), 100);
+  for (const auto& [name, inode] : usurper.Own()) {
+    struct stat status {};
+    EXPECT_TRUE(lstat((tmp / name).c_str(), &status) == 0 && status.st_ino == inode) << name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "programs/ssrestor/child_window.h"
@@ -183,6 +184,21 @@ TEST_F(SsRestoreTest, ShowsTheChildsOutputWhileItRunsAndCanBeStopped) {
   EXPECT_EQ(run.Row(23), "Inflating←[2J");
   run.Send("\003");
   EXPECT_EQ(run.WaitForExit().exit_code, 130);
+}
+
+// Stopped while it works, the unzip has begun a worksheet in a directory of its own, inside the one that it
+// was given. The run leaves no directory of its own in TMP, and no unzip running.
+TEST_F(SsRestoreTest, AnUnzipStoppedHalfwayLeavesNothingBehind) {
+  disk.Write(kUnzipProgram,
+             "#!/bin/sh\nmkdir \"$3/UNZIP1\" && printf part >\"$3/UNZIP1/PUBLIC.WK1\" && echo $$ >UNZIP.PID\n"
+             "printf Inflating\nexec sleep 600\n");
+  TerminalRun run(ssrestor_, {.script = kZippedToMaster});
+  run.WaitFor("Inflating");
+  run.Program().Signal(SIGTERM);
+  EXPECT_EQ(run.WaitForExit().exit_code, 128 + SIGTERM);
+  EXPECT_THAT(*HostNames(disk.HostPath(sample::kTmpDir)), ElementsAre("ZIP.OUT"));
+  const pid_t unzip = std::stoi(disk.Read(R"(C:\UNZIP.PID)"));
+  EXPECT_TRUE(kill(unzip, 0) != 0 && errno == ESRCH) << "the unzip runs on";
 }
 
 TEST_F(SsRestoreTest, ShowsACharacterThatReachesItInTwoReadsWhole) {

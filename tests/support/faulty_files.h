@@ -27,9 +27,8 @@ class FaultyFiles : public FileSystem {
   Io<FileId> Identity(std::string_view path) override { return real_.Identity(path); }
   bool IsPlainFile(std::string_view path) override { return real_.IsPlainFile(path); }
   Io<> Erase(std::string_view path) override;
-  Io<> RemoveDirectory(std::string_view path) override { return real_.RemoveDirectory(path); }
-  Io<std::string> MakePrivateDirectory(std::string_view directory) override {
-    return real_.MakePrivateDirectory(directory);
+  Io<std::unique_ptr<PrivateFolder>> MakePrivateFolder(std::string_view directory) override {
+    return real_.MakePrivateFolder(directory);
   }
   Io<> Rename(std::string_view source, std::string_view target) override;
   Io<std::int64_t> FreeSpace(std::string_view path) override;

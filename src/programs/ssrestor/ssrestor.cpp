@@ -94,14 +94,6 @@ void MustCopy(Services& s, std::string_view source, std::string_view target) {
   if (const Result<> copied = s.futil.FCopy(source, target); !copied) s.errors.FatalStop(copied.Message());
 }
 
-// Erases the directory that the unzip wrote into, with its files.
-void RemoveUnzipDirectory(FileSystem& files, const std::string& directory) {
-  if (const Io<std::unique_ptr<Folder>> folder = files.OpenFolder(directory))
-    if (const Io<std::vector<DirEntry>> entries = (*folder)->List())
-      for (const DirEntry& entry : *entries) Ignore((*folder)->Erase(entry));
-  Ignore(files.RemoveDirectory(directory));
-}
-
 // Gives the path at which the archive's worksheet should now be. The work directory is held, when it could be
 // reached, from before the unzip until the worksheet has been copied out of it.
 std::string Unzip(Services& s, std::string_view archive, const Folder* held) {
@@ -119,22 +111,25 @@ std::string Unzip(Services& s, std::string_view archive, const Folder* held) {
     if (const Io<> erased = s.futil.EraseFile(worksheet); !erased)
       s.errors.FatalStop("Unable to remove " + worksheet, erased.Error());
 
-  // The unzip writes into a directory made in TMP for this run alone, so that no link can stand in the way
-  // of what it writes. The directory goes however the unzip ends.
-  const Io<std::string> output = s.files.MakePrivateDirectory(work_directory);
+  // The unzip writes into a directory made in TMP for this run alone, and held from the moment it is made, so
+  // that no link swapped in for it can lead what the unzip writes, the worksheet's move or the erasing
+  // elsewhere. The directory goes however the unzip ends.
+  const Io<std::unique_ptr<PrivateFolder>> output = s.files.MakePrivateFolder(work_directory);
   if (!output) s.errors.FatalStop("Unable to Unzip worksheet", output.Error());
+  PrivateFolder& folder = **output;
   try {
     const std::string program = s.sysdata.GetPath("TOOLS") + "PKUNZIP.EXE";
-    RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, *output}}, "Unable to Unzip worksheet");
+    RunZip(s, {.program = program, .options = {"-o"}, .paths = {copy, folder.Path()}},
+           "Unable to Unzip worksheet");
     // The worksheet joins the archive's copy, where it is looked for. Without it there, nothing is found.
-    if (const Io<> moved = s.files.Rename(*output + name, worksheet);
+    if (const Io<> moved = s.files.Rename(folder.Path() + name, worksheet);
         !moved && moved.Error() != IoError::FileNotFound)
       s.errors.FatalStop("Unable to Unzip worksheet", moved.Error());
   } catch (...) {
-    RemoveUnzipDirectory(s.files, *output);
+    Ignore(s.futil.RemovePrivateFolder(folder));
     throw;
   }
-  RemoveUnzipDirectory(s.files, *output);
+  Ignore(s.futil.RemovePrivateFolder(folder));
   return worksheet;
 }
 
