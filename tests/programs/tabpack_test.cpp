@@ -252,6 +252,7 @@ TEST_F(TabPack, LinksByTheWalkWhateverTheRecordsSayOfThemselves) {
 }
 
 TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
+  const std::string unable = "Unable to continue. Please contact Korvane International.";
   struct Case {
     int record;
     std::variant<Int16, Int32, Bool> field;
@@ -266,9 +267,9 @@ TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
            {8, mtab_info::next_rec, 3, "record 3 is reached twice"},
            {7, mtab_info::next_rec, 10, "out of range record:  10"},
            {4, mtab_info::first, 1, "reserved_recs record:  1"},
-           {3, mtab_info::empty, 1, "Please contact Korvane International. (record 3)"},
-           {4, mtab_info::empty, 1, "(record 4)"},
-           {5, mtab_info::empty, 1, "(record 5)"},
+           {3, mtab_info::empty, 1, unable},
+           {4, mtab_info::empty, 1, unable},
+           {5, mtab_info::empty, 1, unable},
            {5, mtab_info::set_head, 1, "record 5: mtab is a set head"},
            {6, mtab_info::data_size, -12345, "record 6: its data_size is -12345"},
            {3, mtab_info::file_pos, 511, "record 3: its body starts at 511"},
@@ -284,7 +285,13 @@ TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
     ASSERT_THAT(Boxes(), Not(IsEmpty())) << c.report;
     EXPECT_THAT(Boxes().front(), AllOf(testing::StartsWith("TMD: "), HasSubstr(c.report)));
     EXPECT_TRUE(StoreFiles::Of(disk) == before) << c.report;
-    if (c.record == 3 && std::holds_alternative<Bool>(c.field)) {
+    // The warning names the record and its category, the box neither.
+    if (c.report == unable) {
+      EXPECT_EQ(Boxes().front(), "TMD: " + unable);
+      EXPECT_THAT(Transcript(), HasSubstr(Concat("Warning: record had empty flag: ", c.record,
+                                                 " ic= ", c.record == 3 ? 5 : 0, '\n')));
+    }
+    if (c.report == unable && c.record == 3) {
       EXPECT_THAT(Transcript(), HasSubstr("( 0 ) ....Warning: record had empty flag: 3 ic= 5\n"));
     }
   }

@@ -63,8 +63,7 @@ class Planner {
       // The warning follows the record's progress mark, on the same line; a set head has no mark.
       if (!record.Get(mtab_info::set_head)) progress_.ShowProgress();
       s_.screen.S_WriteLn(walk_.EmptyFlagWarning());
-      Refuse(s_.errors, "Unable to continue. Please contact Korvane International. (record ",
-             walk_.State().cur, ')');
+      Refuse(s_.errors, "Unable to continue. Please contact Korvane International.");
     }
     return plan_.map.PutNewRec(record, walk_.State(), chain);
   }
