@@ -318,15 +318,35 @@ TEST_F(TabPack, StopsBeforeMovingWhenItCouldNotFinish) {
   machine.largest_block = 8000;
   expect_refusal("TMD: Move_Bod: unable to get 4500 of memory. (record 9)");
 
-  Install(StoreBuilder());
-  expect_refusal("There was no data sorted?!");
-  EXPECT_THAT(Transcript(), HasSubstr("\n\nMoving table bodies:\nThere was no data sorted?!"));
-
   Install(SmallStore());
   disk.MakeReadOnly(kMasterMap);
   expect_refusal(R"(TMD: Cannot replace C:\XB\MASTER\TM9999.MAP (5))");
   disk.MakeReadOnly(kMasterBody);
   expect_refusal("Open_Files: error calling M_OpenMap or M_Open_Byte");
+}
+
+TEST_F(TabPack, AStoreWithoutBodiesIsPackedOnlyAfterCtrlA) {
+  StoreBuilder store;
+  store.AddDeleted(0, {.id = "GONE", .body = "xxxxxxxxxx"});
+  store.AddFree();
+  store.Reserved().control.Set(MapControl::Serial, 7);
+  Install(store);
+  EXPECT_EQ(Run("YM ", CompressTables), 0);
+  EXPECT_THAT(Boxes(), ElementsAre("There was no data sorted?!"));
+  EXPECT_THAT(Transcript(), HasSubstr("\n\nMoving table bodies:\nThere was no data sorted?!"));
+  EXPECT_TRUE(StoreFiles::Of(disk) == before);
+
+  EXPECT_EQ(Run("YM" + kCtrlA + "\r", CompressTables), 0);
+  std::string header = "\1\0\x86\x6B\1\0"s;
+  header.resize(134);
+  const StoreFiles after = StoreFiles::Of(disk);
+  EXPECT_EQ(after.map.substr(0, 2 * 134),
+            header + before.map.substr(134, 134).replace(2, 1, "\0"s).replace(132, 1, "\10"));
+  EXPECT_EQ(after.body, before.body.substr(0, 512));
+  EXPECT_FALSE(disk.Exists(kNewMap));
+  EXPECT_THAT(Transcript(), HasSubstr("There was no data sorted?!\nType <space> to continue \n\n\n\n\n\n"
+                                      "Compressing completed.\n\n      Number of tables removed: 1\n"
+                                      "      Master tables reduced by: 2%     \n"));
 }
 
 // Each file operation of a run fails in turn, and every box is answered with Ctrl-A.

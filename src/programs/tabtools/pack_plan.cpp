@@ -104,7 +104,10 @@ class Planner {
     }
     if (plan_.moves.empty()) {
       progress_.BeginMoving();
-      s_.errors.FatalStop("There was no data sorted?!");
+      // After Ctrl-A the store is packed all the same: it has only its deleted tables' bodies to lose.
+      const Point cursor = s_.screen.S_WhereXY();
+      s_.errors.ErrorBox("There was no data sorted?!", Severity::Fatal);
+      s_.screen.S_GotoXY(cursor);
     }
   }
 
