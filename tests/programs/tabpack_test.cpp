@@ -325,6 +325,45 @@ TEST_F(TabPack, StopsBeforeMovingWhenItCouldNotFinish) {
   expect_refusal("Open_Files: error calling M_OpenMap or M_Open_Byte");
 }
 
+// Record by record, as the walk reaches them, so that a stop leaves them in the work directory and the sort's
+// room check counts them.
+TEST_F(TabPack, WritesTheNewMapAsItScans) {
+  StoreBuilder store = SmallStore();
+  store[3].Set(mtab_info::empty, true);
+  Install(store);
+  Run("YM ", CompressTables);
+  const auto old = [&](int n) { return before.map.substr(n * 134, 134); };
+  EXPECT_EQ(disk.Read(kNewMap).substr(2 * 134, 5 * 134), old(4).replace(70, 1, "\5").replace(90, 1, "\3") +
+                                                             old(5).replace(70, 1, "\4") + old(6) + old(7) +
+                                                             old(3));
+
+  // 30 tables make the new map 32 records long, where it is made with 21, and two runs of 25 and 5 items.
+  store = StoreBuilder();
+  for (int n = 0; n < 30; ++n) store.AddTable(0, {.id = IntToStr(n), .body = "a"});
+  Install(store);
+  machine.largest_block = 5000 + 27 * 11;
+  // One byte too few for the runs beside the whole new map.
+  constexpr int kRoom = 32 * 134 + 30 * 11 - 1;
+  std::optional<int> map_at_first_run;
+  files.free_space_on = sample::kTmpDir;
+  files.before = [&](FileStep step, std::string_view path) {
+    if (step == FileStep::Open && path.ends_with("TMP1") && !map_at_first_run)
+      map_at_first_run = Length(disk.Read(kNewMap));
+    std::int64_t used = 0;
+    for (const DirEntry& entry : *real_files.List(sample::kTmpDir))
+      used += Length(disk.Read(sample::kTmpDir + entry.name));
+    files.free_space = kRoom - used;
+    return Io<>();
+  };
+  EXPECT_EQ(Run("YM ", CompressTables), 0);
+  EXPECT_EQ(map_at_first_run, 28 * 134);
+  EXPECT_THAT(Boxes(), ElementsAre("MSRT3:Check4Room: Not Enough room."));
+  EXPECT_THAT(Transcript(), Not(HasSubstr("Merging files")));
+  EXPECT_TRUE(StoreFiles::Of(disk) == before);
+  const StoreFiles left{disk.Read(kNewMap), ""};
+  for (int n = 2; n <= 31; ++n) EXPECT_EQ(left.Int16At(n, 70), n < 31 ? n + 1 : 0) << n;
+}
+
 TEST_F(TabPack, AStoreWithoutBodiesIsPackedOnlyAfterCtrlA) {
   StoreBuilder store;
   store.AddDeleted(0, {.id = "GONE", .body = "xxxxxxxxxx"});
