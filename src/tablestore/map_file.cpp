@@ -93,7 +93,7 @@ bool MapHandle::MapWrite(int n, const mtab_info& mtab) {
 }
 
 bool MapHandle::Flush() {
-  const Io<> flushed = file_ ? file_->Flush() : IoError::NotOpen;
+  const Io<> flushed = file_ ? file_->Release() : IoError::NotOpen;
   return flushed || TmdError(errors_, "Error writing ", MapName(), ", Ioresult = ", flushed.Error());
 }
 

@@ -43,7 +43,8 @@ class MapHandle {
   // when the map is saved.
   [[nodiscard]] bool MapWrite(int n, const mtab_info& mtab);
 
-  // Hands what MapWrite has written to the system, so that it takes its room on the disk.
+  // Hands what MapWrite has written to the system, so that it takes its room on the disk, and lets go of the
+  // copy in memory, so that a map that is being built is not held twice.
   [[nodiscard]] bool Flush();
 
   // Makes free records of those that the file holds beyond Num_recs.
