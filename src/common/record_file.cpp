@@ -88,6 +88,12 @@ Io<> RecordPages::Flush() {
   return {};
 }
 
+Io<> RecordPages::Release() {
+  if (const Io<> flushed = Flush(); !flushed) return flushed;
+  pages_.clear();
+  return {};
+}
+
 Io<> RecordPages::Commit() {
   if (!uncommitted_ && mode_ != OpenMode::Replace) return {};
   if (const Io<> flushed = Flush(); !flushed) return flushed;

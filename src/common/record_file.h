@@ -26,6 +26,7 @@ class RecordPages {
   Io<> Write(std::int64_t number, std::string_view record);
   Io<> Put(std::int64_t number, std::string_view record);
   Io<> Flush();
+  Io<> Release();
   Io<> Commit();
 
   const std::string& Path() const { return path_; }
@@ -87,6 +88,9 @@ class RecordFile {
 
   // Flush hands the changes to the system, which is enough for a work file. Commit puts them on the disk.
   Io<> Flush() { return pages_->Flush(); }
+
+  // Flushes, and lets go of the pages in memory, which are read again when they are next needed.
+  Io<> Release() { return pages_->Release(); }
   Io<> Commit() { return pages_->Commit(); }
 
   // Whole records, a header included.

@@ -79,10 +79,22 @@ bool MapHandle::Update_Reserved() {
 
 bool MapHandle::MapPutAll(const ReservedRecs& reserved, std::span<const mtab_info> records) {
   for (int n = mtab_info::kFirstNumber; const mtab_info& record : records)
-    if (const int result = IOCheck(Write(n++, record)))
-      return MapIoError("MapPut: Error getting record. IOR= ", result, result);
+    if (!MapWrite(n++, record)) return false;
   ChangeReserved() = reserved;
   return Update_Reserved();
+}
+
+bool MapHandle::MapWrite(int n, const mtab_info& mtab) {
+  if (n < mtab_info::kFirstNumber)
+    return MapIoError("MapPut: Access violation on a reserved_recs record: ", n);
+  if (const int result = IOCheck(Write(n, mtab)))
+    return MapIoError("MapPut: Error getting record. IOR= ", result, result);
+  return true;
+}
+
+bool MapHandle::Flush() {
+  const Io<> flushed = file_ ? file_->Release() : IoError::NotOpen;
+  return flushed || TmdError(errors_, "Error writing ", MapName(), ", Ioresult = ", flushed.Error());
 }
 
 bool MapHandle::Add_new() {

@@ -39,6 +39,14 @@ class MapHandle {
   // Writes and saves a whole map: the reserved records, and the others from record 2 on.
   [[nodiscard]] bool MapPutAll(const ReservedRecs& reserved, std::span<const mtab_info> records);
 
+  // For a map that is being built, beyond Num_recs too. The record reaches the disk at the next Flush, or
+  // when the map is saved.
+  [[nodiscard]] bool MapWrite(int n, const mtab_info& mtab);
+
+  // Hands what MapWrite has written to the system, so that it takes its room on the disk, and lets go of the
+  // copy in memory, so that a map that is being built is not held twice.
+  [[nodiscard]] bool Flush();
+
   // Makes free records of those that the file holds beyond Num_recs.
   [[nodiscard]] bool Add_new();
 

@@ -135,14 +135,20 @@ TEST_F(ItemEdit, AShortFileOrAFailingDiskIsARunTimeError) {
 
 TEST_F(ItemEdit, GoingOnFromAFatalBoxIsSafe) {
   const std::string bad_size = Patched(before, {2}, 3, "2/3");
-  disk.Write(kItemFile, bad_size);
   disk.Remove(sample::kMasterLibraryFile);
-  Run("y" + kCtrlA + kCtrlA + "1\r3\r*\r*\r0\r99\ryz" + kCtrlA + " ", ItemEditMain);
-  EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("Unable to open file, "),
-                                   "InitScan: OpenLib: unable to open " + sample::kMasterLibraryFile + "(2)",
-                                   R"(Error converting dimension: "2/3" Illegal fraction part.)", ""));
-  EXPECT_THAT(Transcript(), HasSubstr("BeginScan: unable to open: " + sample::kMasterLibraryFile));
-  EXPECT_EQ(disk.Read(kItemFile), Patched(bad_size, {3}, 18, "0    "));
+  // A dimension that is no size counts as size 0.
+  for (const auto& [start, zeroed, matched] :
+       {std::tuple{"0", std::vector{2, 3}, 2}, {"1/8", std::vector{3}, 1}}) {
+    disk.Write(kItemFile, bad_size);
+    Run(Concat("y", kCtrlA, kCtrlA, "1\r3\r*\r*\r", start, "\r99\ryz", kCtrlA, " "), ItemEditMain);
+    EXPECT_THAT(Boxes(),
+                ElementsAre(HasSubstr("Unable to open file, "),
+                            "InitScan: OpenLib: unable to open " + sample::kMasterLibraryFile + "(2)",
+                            R"(Error converting dimension: "2/3" Illegal fraction part.)", ""));
+    EXPECT_THAT(Transcript(), HasSubstr("BeginScan: unable to open: " + sample::kMasterLibraryFile));
+    EXPECT_THAT(Transcript(), HasSubstr(Concat("Number of records matched: ", matched, '\n')));
+    EXPECT_EQ(disk.Read(kItemFile), Patched(bad_size, zeroed, 18, "0    ")) << start;
+  }
 
   disk.Remove(sample::kSystemDataFile);
   Run("y" + kCtrlA + kCtrlA + kCtrlA, ItemEditMain);

@@ -252,6 +252,7 @@ TEST_F(TabPack, LinksByTheWalkWhateverTheRecordsSayOfThemselves) {
 }
 
 TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
+  const std::string unable = "Unable to continue. Please contact Korvane International.";
   struct Case {
     int record;
     std::variant<Int16, Int32, Bool> field;
@@ -266,9 +267,9 @@ TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
            {8, mtab_info::next_rec, 3, "record 3 is reached twice"},
            {7, mtab_info::next_rec, 10, "out of range record:  10"},
            {4, mtab_info::first, 1, "reserved_recs record:  1"},
-           {3, mtab_info::empty, 1, "Please contact Korvane International. (record 3)"},
-           {4, mtab_info::empty, 1, "(record 4)"},
-           {5, mtab_info::empty, 1, "(record 5)"},
+           {3, mtab_info::empty, 1, unable},
+           {4, mtab_info::empty, 1, unable},
+           {5, mtab_info::empty, 1, unable},
            {5, mtab_info::set_head, 1, "record 5: mtab is a set head"},
            {6, mtab_info::data_size, -12345, "record 6: its data_size is -12345"},
            {3, mtab_info::file_pos, 511, "record 3: its body starts at 511"},
@@ -284,7 +285,13 @@ TEST_F(TabPack, RefusesADamagedMapAndChangesNothing) {
     ASSERT_THAT(Boxes(), Not(IsEmpty())) << c.report;
     EXPECT_THAT(Boxes().front(), AllOf(testing::StartsWith("TMD: "), HasSubstr(c.report)));
     EXPECT_TRUE(StoreFiles::Of(disk) == before) << c.report;
-    if (c.record == 3 && std::holds_alternative<Bool>(c.field)) {
+    // The warning names the record and its category, the box neither.
+    if (c.report == unable) {
+      EXPECT_EQ(Boxes().front(), "TMD: " + unable);
+      EXPECT_THAT(Transcript(), HasSubstr(Concat("Warning: record had empty flag: ", c.record,
+                                                 " ic= ", c.record == 3 ? 5 : 0, '\n')));
+    }
+    if (c.report == unable && c.record == 3) {
       EXPECT_THAT(Transcript(), HasSubstr("( 0 ) ....Warning: record had empty flag: 3 ic= 5\n"));
     }
   }
@@ -311,15 +318,74 @@ TEST_F(TabPack, StopsBeforeMovingWhenItCouldNotFinish) {
   machine.largest_block = 8000;
   expect_refusal("TMD: Move_Bod: unable to get 4500 of memory. (record 9)");
 
-  Install(StoreBuilder());
-  expect_refusal("There was no data sorted?!");
-  EXPECT_THAT(Transcript(), HasSubstr("\n\nMoving table bodies:\nThere was no data sorted?!"));
-
   Install(SmallStore());
   disk.MakeReadOnly(kMasterMap);
   expect_refusal(R"(TMD: Cannot replace C:\XB\MASTER\TM9999.MAP (5))");
   disk.MakeReadOnly(kMasterBody);
   expect_refusal("Open_Files: error calling M_OpenMap or M_Open_Byte");
+}
+
+// Record by record, as the walk reaches them, so that a stop leaves them in the work directory and the sort's
+// room check counts them.
+TEST_F(TabPack, WritesTheNewMapAsItScans) {
+  StoreBuilder store = SmallStore();
+  store[3].Set(mtab_info::empty, true);
+  Install(store);
+  Run("YM ", CompressTables);
+  const auto old = [&](int n) { return before.map.substr(n * 134, 134); };
+  EXPECT_EQ(disk.Read(kNewMap).substr(2 * 134, 5 * 134), old(4).replace(70, 1, "\5").replace(90, 1, "\3") +
+                                                             old(5).replace(70, 1, "\4") + old(6) + old(7) +
+                                                             old(3));
+
+  // 30 tables make the new map 32 records long, where it is made with 21, and two runs of 25 and 5 items.
+  store = StoreBuilder();
+  for (int n = 0; n < 30; ++n) store.AddTable(0, {.id = IntToStr(n), .body = "a"});
+  Install(store);
+  machine.largest_block = 5000 + 27 * 11;
+  // One byte too few for the runs beside the whole new map.
+  constexpr int kRoom = 32 * 134 + 30 * 11 - 1;
+  std::optional<int> map_at_first_run;
+  files.free_space_on = sample::kTmpDir;
+  files.before = [&](FileStep step, std::string_view path) {
+    if (step == FileStep::Open && path.ends_with("TMP1") && !map_at_first_run)
+      map_at_first_run = Length(disk.Read(kNewMap));
+    std::int64_t used = 0;
+    for (const DirEntry& entry : *real_files.List(sample::kTmpDir))
+      used += Length(disk.Read(sample::kTmpDir + entry.name));
+    files.free_space = kRoom - used;
+    return Io<>();
+  };
+  EXPECT_EQ(Run("YM ", CompressTables), 0);
+  EXPECT_EQ(map_at_first_run, 28 * 134);
+  EXPECT_THAT(Boxes(), ElementsAre("MSRT3:Check4Room: Not Enough room."));
+  EXPECT_THAT(Transcript(), Not(HasSubstr("Merging files")));
+  EXPECT_TRUE(StoreFiles::Of(disk) == before);
+  const StoreFiles left{disk.Read(kNewMap), ""};
+  for (int n = 2; n <= 31; ++n) EXPECT_EQ(left.Int16At(n, 70), n < 31 ? n + 1 : 0) << n;
+}
+
+TEST_F(TabPack, AStoreWithoutBodiesIsPackedOnlyAfterCtrlA) {
+  StoreBuilder store;
+  store.AddDeleted(0, {.id = "GONE", .body = "xxxxxxxxxx"});
+  store.AddFree();
+  store.Reserved().control.Set(MapControl::Serial, 7);
+  Install(store);
+  EXPECT_EQ(Run("YM ", CompressTables), 0);
+  EXPECT_THAT(Boxes(), ElementsAre("There was no data sorted?!"));
+  EXPECT_THAT(Transcript(), HasSubstr("\n\nMoving table bodies:\nThere was no data sorted?!"));
+  EXPECT_TRUE(StoreFiles::Of(disk) == before);
+
+  EXPECT_EQ(Run("YM" + kCtrlA + "\r", CompressTables), 0);
+  std::string header = "\1\0\x86\x6B\1\0"s;
+  header.resize(134);
+  const StoreFiles after = StoreFiles::Of(disk);
+  EXPECT_EQ(after.map.substr(0, 2 * 134),
+            header + before.map.substr(134, 134).replace(2, 1, "\0"s).replace(132, 1, "\10"));
+  EXPECT_EQ(after.body, before.body.substr(0, 512));
+  EXPECT_FALSE(disk.Exists(kNewMap));
+  EXPECT_THAT(Transcript(), HasSubstr("There was no data sorted?!\nType <space> to continue \n\n\n\n\n\n"
+                                      "Compressing completed.\n\n      Number of tables removed: 1\n"
+                                      "      Master tables reduced by: 2%     \n"));
 }
 
 // Each file operation of a run fails in turn, and every box is answered with Ctrl-A.

@@ -20,15 +20,16 @@ bool CodeMatches(const ItemRec& line, const ItemRequest& request) {
   return request.code == kEveryCode || request.code == line.Get(ItemRec::Id) || FemsMatch(line, request.code);
 }
 
-Result<bool> DimInRange(std::string_view dimension, const ItemRequest& request) {
+DimensionTest DimInRange(std::string_view dimension, const ItemRequest& request) {
   std::string typeable(dimension);
   std::erase_if(typeable, [](char character) { return !WritableKeys.Has(character); });
   const std::string text = Trim(typeable);
-  if (text.empty() && request.include_no_size) return true;
+  if (text.empty() && request.include_no_size) return {.in_range = true};
 
   const Result<PipeSize> size = StrToSize(text);
-  if (!size) return Failure{Concat("Error converting dimension: \"", text, "\" ", size.Message())};
-  return request.start_size <= *size && *size <= request.stop_size;
+  const PipeSize eighths = size ? *size : 0;
+  return {.in_range = request.start_size <= eighths && eighths <= request.stop_size,
+          .fault = size ? "" : Concat("Error converting dimension: \"", text, "\" ", size.Message())};
 }
 
 bool PipingSystems::PsdtMatches(const ItemRec& line, const ItemRequest& request) {

@@ -13,8 +13,14 @@ namespace kv::recordtools {
 // A miscellaneous line has no code: it answers to any that begins with its letter of F, E, M and S.
 bool CodeMatches(const ItemRec& line, const ItemRequest& request);
 
-// Fails for a dimension that is no size.
-Result<bool> DimInRange(std::string_view dimension, const ItemRequest& request);
+// Whether a line's first dimension lies in the range asked for. A dimension that is no size counts as
+// size 0, and says why it is none.
+struct DimensionTest {
+  bool in_range = false;
+  std::string fault{};
+};
+
+DimensionTest DimInRange(std::string_view dimension, const ItemRequest& request);
 
 // Runs of lines share their system data, so the last record read is remembered.
 class PipingSystems {

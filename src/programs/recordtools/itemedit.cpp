@@ -123,14 +123,15 @@ class ItemEdit {
     return true;
   }
 
-  // After Ctrl-A, a line whose size cannot be read is left alone.
+  // After Ctrl-A, a line whose size cannot be read is taken for one of size 0.
   bool SizeMatches(std::string_view dimension) {
-    const Result<bool> in_range = DimInRange(dimension, request_);
-    if (in_range) return *in_range;
-    const Point cursor = screen_.S_WhereXY();
-    s_.errors.ErrorBox(in_range.Message(), Severity::Fatal);
-    screen_.S_GotoXY(cursor);
-    return false;
+    const DimensionTest test = DimInRange(dimension, request_);
+    if (!test.fault.empty()) {
+      const Point cursor = screen_.S_WhereXY();
+      s_.errors.ErrorBox(test.fault, Severity::Fatal);
+      screen_.S_GotoXY(cursor);
+    }
+    return test.in_range;
   }
 
   void ApplyAction(ItemRec line, int number, RecordFile<ItemRec>& items) {

@@ -22,6 +22,8 @@ class MergeSort {
   // The reserve is the memory, in bytes, that is left to the caller.
   MergeSort(Services& s, std::string_view directory, int reserve);
 
+  // False when the next AddRec first writes the items so far to a run.
+  bool RoomInMemory() const { return buffer_.RoomInMemory(); }
   void AddRec(const SortItem& item);
   void DoneAdding();
 

@@ -4,8 +4,8 @@
 
 namespace kv::tabtools {
 
-NewMap::NewMap(const ReservedRecs& old)
-    : reserved_(ReservedRecs::New(old.control.Get(MapControl::ProductCode))) {
+NewMap::NewMap(const ReservedRecs& old, MapHandle& file)
+    : file_(file), reserved_(ReservedRecs::New(old.control.Get(MapControl::ProductCode))) {
   reserved_.control = old.control;
   reserved_.control.Set(MapControl::Empty, 0);
   // The count wraps round, so that no map is ever too old to be packed.
@@ -32,6 +32,20 @@ int NewMap::PutNewRec(const mtab_info& mtab, const WalkState& walk, Chain chain)
   else
     Change(last).Set(mtab_info::next_rec, n);
   return last = n;
+}
+
+bool NewMap::WriteSoFar() {
+  for (const int rec_loc : changed_since_)
+    if (!file_.MapWrite(rec_loc, (*this)[rec_loc])) return false;
+  changed_since_.clear();
+  for (; written_ < std::ssize(records_); ++written_)
+    if (!file_.MapWrite(mtab_info::kFirstNumber + written_, records_[written_])) return false;
+  return true;
+}
+
+mtab_info& NewMap::Change(int rec_loc) {
+  if (Index(rec_loc) < written_) changed_since_.push_back(rec_loc);
+  return records_.at(Index(rec_loc));
 }
 
 }  // namespace kv::tabtools

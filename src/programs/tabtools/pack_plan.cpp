@@ -23,17 +23,25 @@ std::optional<std::string> BodyFault(const mtab_info& table, std::int64_t file_s
 
 class Planner {
  public:
-  Planner(Services& s, MapHandle& old_map, std::int64_t body_size, MergeSort& sort, PackProgress& progress)
+  Planner(Services& s, MapHandle& old_map, MapHandle& new_map, std::int64_t body_size, MergeSort& sort,
+          PackProgress& progress)
       : s_(s),
         body_size_(body_size),
         sort_(sort),
         progress_(progress),
         walk_(old_map, s.errors),
-        plan_{NewMap(old_map.reserved_recs())} {}
+        plan_{NewMap(old_map.reserved_recs(), new_map)} {}
 
   PackPlan Run() && {
-    ScanTables();
-    CountRemoved();
+    try {
+      ScanTables();
+      CountRemoved();
+    } catch (...) {
+      // A stop leaves the new map in the work directory as far as the scan got.
+      plan_.map.WriteSoFar();
+      throw;
+    }
+    FlushNewMap();  // for the merge's room check to count
     sort_.DoneAdding();
     PlaceBodies();
     return std::move(plan_);
@@ -42,38 +50,40 @@ class Planner {
  private:
   void ScanTables() {
     while (const std::optional<mtab_info> record = walk_.GetMTab()) {
-      const int rec_loc = Keep(*record, NewMap::Chain::Category);
-      if (record->Get(mtab_info::set_head))
-        ScanSet(*record);
-      else
-        AddBodyItem(*record, rec_loc);
+      Keep(*record, NewMap::Chain::Category);
+      if (record->Get(mtab_info::set_head)) ScanSet(*record);
     }
     if (walk_.Fault() != WalkFault::None) throw Halt{0};
   }
 
   void ScanSet(const mtab_info& head) {
     walk_.EnterSet(head);
-    while (const std::optional<mtab_info> element = walk_.GetSetMtab())
-      AddBodyItem(*element, Keep(*element, NewMap::Chain::Set));
+    while (const std::optional<mtab_info> element = walk_.GetSetMtab()) Keep(*element, NewMap::Chain::Set);
     if (walk_.Fault() != WalkFault::None) throw Halt{0};
   }
 
-  int Keep(const mtab_info& record, NewMap::Chain chain) {
+  // A record is in the new map, and a table's body in the sort, before its flag is looked at. So the warning
+  // follows the table's progress mark, on the same line; a set head has no mark.
+  void Keep(const mtab_info& record, NewMap::Chain chain) {
+    const int rec_loc = plan_.map.PutNewRec(record, walk_.State(), chain);
+    if (chain == NewMap::Chain::Set || !record.Get(mtab_info::set_head)) AddBodyItem(record, rec_loc);
     if (record.Get(mtab_info::empty)) {
-      // The warning follows the record's progress mark, on the same line; a set head has no mark.
-      if (!record.Get(mtab_info::set_head)) progress_.ShowProgress();
       s_.screen.S_WriteLn(walk_.EmptyFlagWarning());
-      Refuse(s_.errors, "Unable to continue. Please contact Korvane International. (record ",
-             walk_.State().cur, ')');
+      Refuse(s_.errors, "Unable to continue. Please contact Korvane International.");
     }
-    return plan_.map.PutNewRec(record, walk_.State(), chain);
   }
 
   void AddBodyItem(const mtab_info& table, int rec_loc) {
     if (const std::optional<std::string> fault = BodyFault(table, body_size_)) RefuseTable(rec_loc, *fault);
     progress_.ShowProgress();
     plan_.bytes_in_use += table.Get(mtab_info::data_size);
+    // The new map takes its room on the disk before each run, as it would with each record written at once.
+    if (!sort_.RoomInMemory()) FlushNewMap();
     sort_.AddRec(BodyItem(table, rec_loc));
+  }
+
+  void FlushNewMap() {
+    if (!plan_.map.Flush()) throw Halt{0};
   }
 
   // No table is lost where the empty chain breaks off, so that only ends the count.
@@ -105,7 +115,10 @@ class Planner {
     }
     if (plan_.moves.empty()) {
       progress_.BeginMoving();
-      s_.errors.FatalStop("There was no data sorted?!");
+      // After Ctrl-A the store is packed all the same: it has only its deleted tables' bodies to lose.
+      const Point cursor = s_.screen.S_WhereXY();
+      s_.errors.ErrorBox("There was no data sorted?!", Severity::Fatal);
+      s_.screen.S_GotoXY(cursor);
     }
   }
 
@@ -124,9 +137,9 @@ class Planner {
 
 }  // namespace
 
-PackPlan PlanPacking(Services& s, MapHandle& old_map, std::int64_t body_size, MergeSort& sort,
-                     PackProgress& progress) {
-  return Planner(s, old_map, body_size, sort, progress).Run();
+PackPlan PlanPacking(Services& s, MapHandle& old_map, MapHandle& new_map, std::int64_t body_size,
+                     MergeSort& sort, PackProgress& progress) {
+  return Planner(s, old_map, new_map, body_size, sort, progress).Run();
 }
 
 }  // namespace kv::tabtools

@@ -1,5 +1,5 @@
 // Working out all that TABPACK will do, and refusing a map on which it would do harm. Nothing here writes to
-// the map or the body file.
+// the map or the body file: only to the new map and the sort's runs, in the work directory.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +24,10 @@ struct PackPlan {
   std::int64_t PackedSize() const { return BodyHeader::kSize + bytes_in_use; }
 };
 
-// A damaged map ends the program, after a report that names the record.
-PackPlan PlanPacking(Services& s, MapHandle& old_map, std::int64_t body_size, MergeSort& sort,
-                     PackProgress& progress);
+// Writes the new map, but for its reserved records, as it scans the old one. A damaged map ends the program,
+// after a report that names the record, and leaves the new map as far as it got.
+PackPlan PlanPacking(Services& s, MapHandle& old_map, MapHandle& new_map, std::int64_t body_size,
+                     MergeSort& sort, PackProgress& progress);
 
 // Ends the program with a report, while the tables are still as they were.
 template <class... Pieces>

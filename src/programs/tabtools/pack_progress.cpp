@@ -26,6 +26,7 @@ void PackProgress::ShowProgress() {
 }
 
 void PackProgress::BeginMoving() {
+  if (std::exchange(moving_, true)) return;
   marks_ = 0;
   screen_.S_WriteLn();
   screen_.S_WriteLn();

@@ -27,6 +27,7 @@ class PackProgress {
 
   void ShowProgress();
 
+  // Shows the heading of the moves, once however often it is called.
   void BeginMoving();
   void ShowMove(const BodyMove& move);
 
@@ -38,6 +39,7 @@ class PackProgress {
 
   ShadowScreen& screen_;
   int marks_ = 0;
+  bool moving_ = false;
   bool debug_to_screen_ = false;
   std::optional<TextWriter> debug_output_;
   std::string held_back_;

@@ -162,7 +162,7 @@ void CompressBodies(Services& s) {
   const Choice choice = Open_Files(s, categories, files);
 
   const std::int64_t old_size = Checked(files.body->Size());
-  const PackPlan plan = PlanPacking(s, files.old_map, old_size, sort, progress);
+  const PackPlan plan = PlanPacking(s, files.old_map, files.new_map, old_size, sort, progress);
   PackStore(s, files, plan, progress);
 
   if (old_size == 0) TmdError(s.errors, "Close_Files: error in F_Length");
