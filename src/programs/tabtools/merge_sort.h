@@ -24,6 +24,8 @@ class MergeSort {
 
   // False when the next AddRec first writes the items so far to a run.
   bool RoomInMemory() const { return buffer_.RoomInMemory(); }
+  // Whether the items so far have gone to runs on the disk, so that DoneAdding writes and merges runs too.
+  bool OnDisk() const { return runs_ > 0; }
   void AddRec(const SortItem& item);
   void DoneAdding();
 

@@ -41,7 +41,9 @@ class Planner {
       plan_.map.WriteSoFar();
       throw;
     }
-    FlushNewMap();  // for the merge's room check to count
+    // For the room checks of the last run and the merge to count. A sort in memory checks no room, and the
+    // whole map is written once the bodies are placed.
+    if (sort_.OnDisk()) FlushNewMap();
     sort_.DoneAdding();
     PlaceBodies();
     return std::move(plan_);
