@@ -42,6 +42,12 @@ bool IsWorkName(std::string_view name, std::string_view target_name) {
 // with the run however it ends. So a work file that can be locked is one that a killed run left.
 bool Lock(const Descriptor& file) { return flock(file.Get(), LOCK_EX | LOCK_NB) == 0; }
 
+// Whether the name still stands for the file that was opened by it.
+bool IsStill(const Descriptor& directory, const std::string& name, const FileStatus& file) {
+  const Io<FileStatus> now = StatusAt(directory, name);
+  return now && now->st_dev == file.st_dev && now->st_ino == file.st_ino;
+}
+
 // A work file that no other process can name: it has no name at all until it is to take the target's
 // place, or, where the file system cannot make such a file, a name of its own made with O_EXCL. It is
 // never more open than the file it replaces.
@@ -61,8 +67,12 @@ Io<WorkFile> MakeWorkFile(const Descriptor& directory, const std::string& target
     std::string name = WorkName(target_name);
     Io<OpenedFile> named = OpenPlainFile(directory, name, O_RDWR | O_CREAT | O_EXCL, mode);
     if (!named && errno != EEXIST) return named.Error();
-    // One that another run locks first is being cleared away as a leftover, and is left to it.
-    if (named && (Lock(named->file) || errno != EWOULDBLOCK))
+    if (!named) continue;
+    // Another run may take it for a leftover between its making and its locking, and lock it first, or even
+    // erase it: then it is left to that run. A file system without locks has no leftovers cleared either.
+    const bool locked = Lock(named->file);
+    if (!locked && errno != EWOULDBLOCK) return WorkFile{std::move(named->file), std::move(name)};
+    if (locked && IsStill(directory, name, named->status))
       return WorkFile{std::move(named->file), std::move(name)};
   }
   return IoError::AccessDenied;
@@ -91,9 +101,7 @@ void EraseLeftovers(const Descriptor& directory, const std::string& target_name)
   for (const std::string& name : *names) {
     if (!IsWorkName(name, target_name)) continue;
     const Io<OpenedFile> leftover = OpenPlainFile(directory, name, O_RDONLY);
-    if (!leftover || !Lock(leftover->file)) continue;
-    const Io<FileStatus> now = StatusAt(directory, name);
-    if (now && now->st_dev == leftover->status.st_dev && now->st_ino == leftover->status.st_ino)
+    if (leftover && Lock(leftover->file) && IsStill(directory, name, leftover->status))
       unlinkat(directory.Get(), name.c_str(), 0);
   }
 }
